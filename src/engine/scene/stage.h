@@ -1,0 +1,113 @@
+// The stage runs the scenes: it owns the tree, and a frame is one call of Step. It needs no window, so tests and
+// tools step it by hand. One stage lives at a time, and behaviours reach it as Stage::Current().
+#pragma once
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/tween.h"
+
+namespace quillon {
+
+class Stage {
+ public:
+  // Scenes are laid out for this canvas. A taller or wider window shows a taller or wider one.
+  static constexpr Vec2 kReferenceSize{1080, 1920};
+  static constexpr float kFixedStep = 0.02f;
+
+  // Scene i is the resource "scenes/<sceneNames[i]>.xml". The engine's widgets are registered already.
+  explicit Stage(std::vector<std::string> sceneNames = {});
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+  ~Stage();
+
+  static Stage& Current();
+  static bool Exists();
+
+  // The change happens at the start of the next frame. A scene that fails to load throws out of that Step.
+  void LoadScene(std::string name) { nextScene_ = std::move(name); }
+  void LoadScene(int index) { LoadScene(sceneNames_.at(index)); }
+  const std::string& SceneName() const { return sceneName_; }
+
+  // Builds the nodes of the resource "scenes/<name>.xml", or of a text, under `parent` at once. Returns the first.
+  Node& Instantiate(std::string_view name, Node& parent);
+  Node& InstantiateText(std::string_view xml, Node& parent);
+
+  // The parent of the scene's top nodes, as large as the canvas.
+  Node& Root() const { return *root_; }
+  // Makes `node` a top node that changes of scene leave alone.
+  void KeepAcrossScenes(Node& node);
+
+  void Step(float seconds);
+  void Draw(Painter& painter) const;
+
+  // The length of this frame, and the sum of all so far.
+  float FrameSeconds() const { return frameSeconds_; }
+  double Time() const { return time_; }
+
+  // The window's size in pixels, and the canvas that it shows.
+  void Resize(Vec2 pixels);
+  Vec2 ScreenSize() const { return screenSize_; }
+  Vec2 CanvasSize() const { return root_->Size(); }
+
+  void Quit() { quitting_ = true; }
+  bool IsQuitting() const { return quitting_; }
+
+  Registry registry;
+  Input input;
+  Tweens tweens;
+  Event<> onFrameEnd;
+
+  // Wishes of the game, which the window's loop follows.
+  int targetFrameRate = 60;
+  int verticalSyncCount = 1;
+  bool runsInBackground = false;
+  bool keepsScreenAwake = false;
+
+ private:
+  friend class Behaviour;
+  friend class Node;
+
+  struct Running {
+    Handle<Behaviour> host;
+    Behaviour::RoutineId id = 0;
+    Routine routine;
+    uint64_t lastFrame = 0;
+  };
+
+  void Enrol(Behaviour& created);
+  Behaviour::RoutineId Run(Behaviour& host, Routine routine);
+  void Advance(Running& running, float seconds);
+  void ChangeScene(const std::string& name);
+  void StartBehaviours();
+  void CallEach(std::vector<Handle<Behaviour>>& behaviours, void (Behaviour::*callback)(float),
+                bool Behaviour::*subscribed, float seconds);
+  void DestroyDoomed();
+
+  std::vector<std::string> sceneNames_;
+  std::string sceneName_;
+  std::optional<std::string> nextScene_;
+  std::unique_ptr<Node> root_;
+  std::vector<Handle<Node>> kept_;
+  std::vector<Handle<Node>> doomed_;
+  std::vector<Handle<Behaviour>> unstarted_;
+  std::vector<Handle<Behaviour>> framed_;
+  std::vector<Handle<Behaviour>> fixedStepped_;
+  std::list<Running> routines_;
+  Behaviour::RoutineId lastRoutineId_ = 0;
+  uint64_t frame_ = 0;
+  float frameSeconds_ = 0;
+  float fixedSecondsOwed_ = 0;
+  double time_ = 0;
+  Vec2 screenSize_ = kReferenceSize;
+  bool quitting_ = false;
+};
+
+}  // namespace quillon
