@@ -1,0 +1,169 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shared {
+  std::mutex mutex;
+  fs::path dataFolder;
+  std::function<bool(FileStep, const fs::path&)> fault;
+};
+
+Shared& State() {
+  static Shared state;
+  return state;
+}
+
+// Whether a test wants this step to fail; errno then tells of a broken disk.
+bool Sabotaged(FileStep step, const fs::path& path) {
+  std::unique_lock lock(State().mutex);
+  const auto* fault = State().fault ? &State().fault : nullptr;
+  lock.unlock();
+  if (!fault || !(*fault)(step, path)) return false;
+  errno = EIO;
+  return true;
+}
+
+[[noreturn]] void FailTo(std::string_view verb, const fs::path& path) {
+  const std::string reason = std::generic_category().message(errno);
+  Fail("Cannot {} {}: {}", verb, path.string(), reason);
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+
+  int Get() const { return number_; }
+  bool IsOpen() const { return number_ >= 0; }
+  bool Close() { return !IsOpen() || close(std::exchange(number_, -1)) == 0; }
+
+ private:
+  int number_;
+};
+
+void WriteDurably(const fs::path& path, std::string_view content) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
+  Descriptor file(Sabotaged(FileStep::Create, path) ? -1 : open(path.c_str(), kFlags, S_IRUSR | S_IWUSR));
+  if (!file.IsOpen()) FailTo("create", path);
+  while (!content.empty()) {
+    const ssize_t written = Sabotaged(FileStep::Write, path) ? -1 : write(file.Get(), content.data(), content.size());
+    if (written < 0 && errno != EINTR) FailTo("write", path);
+    if (written > 0) content.remove_prefix(written);
+  }
+  if (Sabotaged(FileStep::Sync, path) || fsync(file.Get()) != 0) FailTo("flush", path);
+  if (Sabotaged(FileStep::Close, path) || !file.Close()) FailTo("close", path);
+}
+
+// Makes a rename survive a power cut. Some file systems cannot, and the rename has happened either way.
+void SyncFolderOf(const fs::path& path) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (descriptor.IsOpen()) fsync(descriptor.Get());
+}
+
+}  // namespace
+
+fs::path DefaultDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "quillon";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/quillon";
+  return fs::absolute("quillon-data");
+}
+
+fs::path DataFolder() {
+  const std::scoped_lock lock(State().mutex);
+  if (State().dataFolder.empty()) Fail("No data folder has been set");
+  return State().dataFolder;
+}
+
+bool HasDataFolder() {
+  const std::scoped_lock lock(State().mutex);
+  return !State().dataFolder.empty();
+}
+
+void SetDataFolder(const fs::path& folder) {
+  if (!folder.empty()) CreateFolder(folder);
+  const std::scoped_lock lock(State().mutex);
+  State().dataFolder = folder.empty() ? folder : fs::absolute(folder);
+}
+
+bool FileExists(const fs::path& path) {
+  if (access(path.c_str(), F_OK) == 0) return true;
+  if (errno != ENOENT && errno != ENOTDIR) FailTo("look for", path);
+  return false;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  const Descriptor file(Sabotaged(FileStep::Read, path) ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  struct stat status {};
+  if (!file.IsOpen() || fstat(file.Get(), &status) != 0) FailTo("read", path);
+
+  // One byte to spare, so that the read that finds the end needs no more room.
+  std::string content(status.st_size + 1, '\0');
+  size_t length = 0;
+  while (const ssize_t count = read(file.Get(), content.data() + length, content.size() - length)) {
+    if (count < 0 && errno != EINTR) FailTo("read", path);
+    if (count > 0) length += count;
+    if (length == content.size()) content.resize(length * 2);
+  }
+  content.resize(length);
+  return content;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view content) {
+  // Named after the thread, so that two writers, even of two processes, never share one.
+  const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
+  try {
+    WriteDurably(temporary, content);
+    RenameFile(temporary, path);
+  } catch (...) {
+    unlink(temporary.c_str());
+    throw;
+  }
+}
+
+void RemoveFile(const fs::path& path) {
+  if ((Sabotaged(FileStep::Remove, path) || unlink(path.c_str()) != 0) && errno != ENOENT) FailTo("remove", path);
+  SyncFolderOf(path);
+}
+
+void RenameFile(const fs::path& from, const fs::path& to) {
+  if (Sabotaged(FileStep::Rename, to) || rename(from.c_str(), to.c_str()) != 0) FailTo("replace", to);
+  SyncFolderOf(to);
+}
+
+void CreateFolder(const fs::path& path) {
+  if (Sabotaged(FileStep::MakeFolder, path)) FailTo("create the folder", path);
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) Fail("Cannot create the folder {}: {}", path.string(), error.message());
+}
+
+FileFault::FileFault(std::function<bool(FileStep, const fs::path&)> fails) {
+  const std::scoped_lock lock(State().mutex);
+  State().fault = std::move(fails);
+}
+
+FileFault::~FileFault() {
+  const std::scoped_lock lock(State().mutex);
+  State().fault = nullptr;
+}
+
+}  // namespace quillon
