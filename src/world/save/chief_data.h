@@ -1,0 +1,33 @@
+// The root of a save: the calendar, the event queue, the slot and the world.
+// A record reaches the world that it belongs to as `*Main().dMain`, also while that world is still loading.
+#pragma once
+
+#include <memory>
+
+#include "foundation/base/game_data.h"
+
+namespace quillon {
+
+class D_Main;
+
+class ChiefData : public BaseData {
+ public:
+  ChiefData();
+  ~ChiefData() override;
+
+  // `args` must hold the slot under "index".
+  void Create(const JsonObject& args);
+  void Init(const JsonObject& table) override;
+  JsonObject Pack(const JsonStorage& storage = {}) const override;
+
+  int Index() const { return index; }
+  void SetIndex(int slot) { index = slot; }
+
+  int index = 0;
+  const std::unique_ptr<D_Main> dMain;  // never null
+
+ private:
+  void Keys(Archive& archive) override;
+};
+
+}  // namespace quillon
