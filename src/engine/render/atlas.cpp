@@ -1,0 +1,138 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/core/log.h"
+#include "engine/render/font.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr size_t kMostPages = 4;
+constexpr int kLargestPacked = 320;
+constexpr int kShelfStep = 8;
+constexpr uint64_t kIdleFrames = 3600;
+constexpr int kMostHalvings = 5;
+// Linear filtering shrinks cleanly to about half; beyond that it skips pixels, and a halved copy takes over.
+constexpr float kHalveBelow = 0.53f;
+
+// Filtering reads one texel beyond the edge, and must find there what a texture of its own would give.
+Texels WithRim(const Texels& inner) {
+  Texels outer{.size = inner.size + 2};
+  outer.values.reserve(static_cast<size_t>(outer.size.x) * outer.size.y);
+  for (int y = -1; y <= inner.size.y; ++y) {
+    const uint32_t* row = &inner.values[static_cast<size_t>(std::clamp(y, 0, inner.size.y - 1)) * inner.size.x];
+    outer.values.push_back(row[0]);
+    outer.values.insert(outer.values.end(), row, row + inner.size.x);
+    outer.values.push_back(row[inner.size.x - 1]);
+  }
+  return outer;
+}
+
+// White ink in a clear margin of one pixel.
+Texels Inked(const GlyphBitmap& bitmap) {
+  // Thin strokes that straddle two pixels would look paler than they are.
+  static const auto ink = [] {
+    constexpr float kGamma = 0.8f;
+    std::array<uint32_t, 256> table{};
+    for (size_t i = 0; i < table.size(); ++i) {
+      table[i] = 0x01010101U * static_cast<uint32_t>(std::lround(255 * std::pow(static_cast<float>(i) / 255, kGamma)));
+    }
+    return table;
+  }();
+  Texels texels{.size = bitmap.size + 2};
+  const size_t pitch = texels.size.x;
+  texels.values.resize(pitch * texels.size.y);
+  const uint8_t* coverage = bitmap.coverage.data();
+  for (int y = 1; y <= bitmap.size.y; ++y) {
+    uint32_t* row = &texels.values[y * pitch];
+    for (int x = 1; x <= bitmap.size.x; ++x) row[x] = ink[*coverage++];
+  }
+  return texels;
+}
+
+}  // namespace
+
+void Atlas::BeginFrame() {
+  ++frame_;
+  const bool crowded = pages_.size() > kMostPages;
+  std::erase_if(sprites_, [&](const auto& entry) {
+    return entry.second.own ? frame_ - entry.second.lastFrame > kIdleFrames : crowded;
+  });
+  if (!crowded) return;
+  pages_.clear();
+  glyphs_.clear();
+  white_ = {};
+}
+
+const Region& Atlas::SpriteAt(const Sprite& sprite, float scale) {
+  int halvings = 0;
+  for (; scale < kHalveBelow && halvings < kMostHalvings; scale *= 2) ++halvings;
+  SpriteEntry& entry = sprites_[{&sprite, halvings}];
+  entry.lastFrame = frame_;
+  if (entry.region.texture) return entry.region;
+
+  // A damaged file is reported once, and then drawn as nothing.
+  Texels texels{{1, 1}, {0}};
+  Guard([&] { texels = Texels::From(Picture::Load(sprite)); });
+  const bool opaque = texels.IsOpaque();
+  for (int i = 0; i < halvings && std::min(texels.size.x, texels.size.y) > 1; ++i) texels = texels.Halved();
+  if (std::max(texels.size.x, texels.size.y) <= kLargestPacked) {
+    entry.region = Pack(texels);
+  } else {
+    entry.own = std::make_unique<Texture>(texels);
+    entry.region = {entry.own.get(), {{0, 0}, {1, 1}}};
+  }
+  entry.region.opaque = opaque;
+  return entry.region;
+}
+
+const Atlas::Glyph& Atlas::GlyphFor(GlyphKey key) {
+  Glyph& glyph = glyphs_[std::bit_cast<uint64_t>(key)];
+  if (glyph.region.texture) return glyph;
+  const auto pixels = [](uint64_t steps) { return static_cast<float>(steps) / GlyphKey::kStepsPerPixel; };
+  const GlyphBitmap bitmap =
+      Font::Get(key.bold).Rasterise(key.code, pixels(key.size), pixels(key.outline), pixels(key.shift));
+  glyph = {Pack(Inked(bitmap)), {bitmap.offset - 1, bitmap.offset + bitmap.size + 1}};
+  return glyph;
+}
+
+const Region& Atlas::White() {
+  if (!white_.texture) {
+    white_ = Pack({{1, 1}, {0xFFFFFFFF}});
+    white_.opaque = true;
+  }
+  return white_;
+}
+
+Region Atlas::Pack(const Texels& texels) {
+  const Texels rimmed = WithRim(texels);
+  const glm::ivec2 corner = Reserve(rimmed.size);
+  pages_.back().Write(corner, rimmed);
+  const Vec2 page(kPageSize);
+  return {&pages_.back(), {Vec2(corner + 1) / page, Vec2(corner + 1 + texels.size) / page}};
+}
+
+glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  auto shelf = std::ranges::find_if(
+      shelves_, [&](const Shelf& open) { return open.height == height && open.next.x + size.x <= kPageSize; });
+  if (pages_.empty() || shelf == shelves_.end()) {
+    int top = shelves_.empty() ? 0 : shelves_.back().next.y + shelves_.back().height;
+    if (pages_.empty() || top + height > kPageSize) {
+      pages_.emplace_back(glm::ivec2(kPageSize));
+      shelves_.clear();
+      top = 0;
+    }
+    shelf = shelves_.insert(shelves_.end(), {{0, top}, height});
+  }
+  const glm::ivec2 corner = shelf->next;
+  shelf->next.x += size.x;
+  return corner;
+}
+
+}  // namespace quillon

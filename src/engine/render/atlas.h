@@ -1,0 +1,72 @@
+// The painter's store of textures. Glyphs and small sprites share a few large pages, so that a whole list is one
+// batch; a large sprite has a texture to itself. Everything is kept near the size at which it is drawn.
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+
+namespace quillon {
+
+struct Sprite;
+
+// A piece of a texture.
+struct Region {
+  const Texture* texture = nullptr;
+  Rect coordinates;  // as fractions of the texture
+  bool opaque = false;
+};
+
+class Atlas {
+ public:
+  // Lengths count quarters of a pixel.
+  struct GlyphKey {
+    static constexpr float kStepsPerPixel = 4;
+
+    uint64_t code : 24;
+    uint64_t size : 16;
+    uint64_t outline : 16;
+    uint64_t shift : 7;
+    uint64_t bold : 1;
+  };
+
+  struct Glyph {
+    Region region;
+    Rect pixels;  // from the pen on the baseline
+  };
+
+  // Lets go of what has piled up. No region outlives this call.
+  void BeginFrame();
+
+  // `scale` is how many pixels of the screen one of the sprite's covers.
+  const Region& SpriteAt(const Sprite& sprite, float scale);
+  const Glyph& GlyphFor(GlyphKey key);
+  const Region& White();
+
+ private:
+  struct Shelf {
+    glm::ivec2 next{0};
+    int height = 0;
+  };
+
+  struct SpriteEntry {
+    Region region;
+    std::unique_ptr<Texture> own;
+    uint64_t lastFrame = 0;
+  };
+
+  Region Pack(const Texels& texels);
+  glm::ivec2 Reserve(glm::ivec2 size);
+
+  std::list<Texture> pages_;
+  std::vector<Shelf> shelves_;                                    // of the last page
+  std::map<std::pair<const Sprite*, int>, SpriteEntry> sprites_;  // by the number of halvings
+  std::unordered_map<uint64_t, Glyph> glyphs_;
+  Region white_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace quillon

@@ -1,0 +1,138 @@
+#include "engine/render/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/arithmetic.h"
+#include "engine/render/batch.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
+#include "engine/scene/stage.h"
+
+namespace quillon {
+namespace {
+
+// In pixels. Anything larger is magnified.
+constexpr float kLargestGlyph = 400;
+// Letters and digits stand so close that their places must be finer than a pixel; ideographs gain more from the grid.
+constexpr char32_t kFirstIdeographic = 0x2E80;
+
+// Neither scaled nor turned, though perhaps mirrored.
+bool IsAtRest(const Affine& transform) {
+  const glm::mat2& linear = transform.linear;
+  return std::abs(linear[0].x) == 1 && linear[1].y == 1 && linear[0].y == 0 && linear[1].x == 0;
+}
+
+Vec2 ScaleOf(const Affine& transform) { return {glm::length(transform.linear[0]), glm::length(transform.linear[1])}; }
+
+// Halves go up on both sides of zero, so that a shape keeps its size wherever it stands.
+Vec2 Nearest(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)}; }
+
+uint16_t Steps(float pixels) { return Saturate<uint16_t>(std::round(pixels * Atlas::GlyphKey::kStepsPerPixel)); }
+
+}  // namespace
+
+Painter::Painter() : atlas_(std::make_unique<Atlas>()), batch_(std::make_unique<Batch>()) {}
+
+Painter::~Painter() = default;
+
+void Painter::Paint(const Stage& stage) {
+  screen_ = stage.ScreenSize();
+  pixelsPerUnit_ = screen_.x / stage.CanvasSize().x;
+  atlas_->BeginFrame();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  stage.Draw(*this);
+  batch_->Flush(screen_);
+}
+
+Rect Painter::ToPixels(const Rect& onCanvas) const {
+  return {Nearest(onCanvas.min * pixelsPerUnit_), Nearest(onCanvas.max * pixelsPerUnit_)};
+}
+
+Affine Painter::ToPixels(const Placement& placement) const {
+  return {placement.transform.linear * pixelsPerUnit_, placement.transform.offset * pixelsPerUnit_};
+}
+
+bool Painter::IsVisible(const Placement& placement, const Rect& area) const {
+  return !area.Empty() && !placement.transform.Bounds(area).Intersection(placement.clip).Empty();
+}
+
+void Painter::Add(const Placement& placement, const Rect& area, const Region& region, Color color, Blend blend,
+                  float thinnest) {
+  Affine toPixels = ToPixels(placement);
+  Rect quad = area;
+  if (IsAtRest(placement.transform)) {
+    toPixels = {placement.transform.linear, Nearest(toPixels.offset)};
+    quad = ToPixels(area);
+    quad.max = glm::max(quad.max, quad.min + thinnest);
+  }
+  batch_->Add(toPixels, quad, region, color * placement.tint, blend, ToPixels(placement.clip));
+}
+
+void Painter::Fill(const Placement& placement, const Rect& area, Color color, Blend blend) {
+  if (!area.Empty()) Add(placement, area, atlas_->White(), color, blend, 1);
+}
+
+void Painter::DrawSprite(const Placement& placement, const Sprite& sprite, const Rect& area, Color color, Blend blend) {
+  DrawPiece(placement, sprite, {{0, 0}, sprite.size}, area, color, blend);
+}
+
+void Painter::DrawPiece(const Placement& placement, const Sprite& sprite, const Rect& source, const Rect& area,
+                        Color color, Blend blend) {
+  if (color.a <= 0 || !IsVisible(placement, area)) return;
+  // The slices of one sprite share one copy, however far each is stretched.
+  const Vec2 stretch = sprite.IsSliced() ? Vec2(1) : area.Size() / source.Size();
+  const Vec2 scale = stretch * ScaleOf(placement.transform) * pixelsPerUnit_;
+  Region piece = atlas_->SpriteAt(sprite, std::max(scale.x, scale.y));
+  const Rect whole = piece.coordinates;
+  piece.coordinates = {whole.min + whole.Size() * source.min / sprite.size,
+                       whole.min + whole.Size() * source.max / sprite.size};
+  Add(placement, area, piece, color, blend, 0);
+}
+
+void Painter::DrawGlyph(const Placement& placement, const PlacedCharacter& character, Color color, float outline,
+                        Vec2 offset) {
+  Vec2 pen = Vec2(character.box.min.x, character.baseline) + offset;
+  Affine toPixels = ToPixels(placement);
+  float density = pixelsPerUnit_;  // pixels of the glyph to a unit of the node
+  float shift = 0;
+  if (IsAtRest(placement.transform) && character.size * density <= kLargestGlyph) {
+    const Vec2 exact = pen * density;
+    pen = Nearest(exact);
+    if (character.code < kFirstIdeographic) shift = exact.x - (pen.x = std::floor(exact.x));
+    toPixels = {placement.transform.linear, Nearest(toPixels.offset)};
+  } else {
+    // A text that grows or shrinks passes through few sizes, half an octave apart, and not a new one each frame.
+    const Vec2 scale = ScaleOf(placement.transform);
+    const float octaves = std::ceil(2 * std::log2(std::max({scale.x, scale.y, 0.5f})) - 0.25f) / 2;
+    density = std::min(density * std::exp2(octaves), kLargestGlyph / character.size);
+    pen *= density;
+    toPixels.linear /= density;
+  }
+  const Atlas::Glyph& glyph = atlas_->GlyphFor({.code = character.code,
+                                                .size = Steps(character.size * density),
+                                                .outline = Steps(std::min(outline * density, kLargestGlyph / 4)),
+                                                .shift = Steps(shift),
+                                                .bold = character.bold});
+  batch_->Add(toPixels, {pen + glyph.pixels.min, pen + glyph.pixels.max}, glyph.region, color * placement.tint,
+              Blend::Normal, ToPixels(placement.clip));
+}
+
+void Painter::DrawRaw(const Placement& placement, const std::function<void(Vec2)>& draw) {
+  const Rect view = ToPixels(placement.transform.Bounds({{0, 0}, placement.size}));
+  const Rect shown = view.Intersection(ToPixels(placement.clip));
+  if (shown.Empty()) return;
+  batch_->Flush(screen_);
+  const auto set = [this](auto function, const Rect& rect) {
+    function(ToInt(rect.min.x), ToInt(screen_.y - rect.max.y), ToInt(rect.Size().x), ToInt(rect.Size().y));
+  };
+  set(glViewport, view);
+  set(glScissor, shown);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  draw(view.Size());
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace quillon

@@ -1,0 +1,22 @@
+// Ownership of the surfaces in which SDL decodes, converts and scales pixels. For the engine's own sources.
+#pragma once
+
+#include <memory>
+
+struct SDL_Surface;
+
+namespace quillon {
+
+class Picture;
+
+struct FreeSurface {
+  void operator()(SDL_Surface* surface) const;
+};
+using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// Throws SDL's error for null.
+Surface Own(SDL_Surface* surface);
+// Shares the picture's pixels, for reading.
+Surface ViewOf(const Picture& picture);
+
+}  // namespace quillon

@@ -1,0 +1,46 @@
+// A picture in the renderer's memory, premultiplied and filtered linearly. Lives no longer than the window.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace quillon {
+
+class Picture;
+
+// Premultiplied pixels as 0xAARRGGBB, row by row from the top: the form that a software renderer samples fastest.
+struct Texels {
+  static Texels From(const Picture& picture);
+
+  Texels Halved() const;
+  bool IsOpaque() const;
+
+  glm::ivec2 size{0};
+  std::vector<uint32_t> values;
+};
+
+class Texture {
+ public:
+  // Its pixels are unset.
+  explicit Texture(glm::ivec2 size);
+  explicit Texture(const Texels& texels) : Texture(texels.size) { Write({0, 0}, texels); }
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  void Write(glm::ivec2 corner, const Texels& texels);
+  // Beyond its edge a texture holds its last pixel, unless it is told to repeat.
+  void SetRepeats(bool repeats);
+  void Bind(int unit = 0) const;
+
+  glm::ivec2 Size() const { return size_; }
+  unsigned Id() const { return id_; }
+
+ private:
+  glm::ivec2 size_;
+  unsigned id_ = 0;
+};
+
+}  // namespace quillon
