@@ -52,4 +52,10 @@ const Sprite* FindSprite(std::string_view name) {
   return &sprites.emplace(name, Sprite{std::string(name), file, *size, BordersOf(name)}).first->second;
 }
 
+const Sprite& RequireSprite(std::string_view name) {
+  const Sprite* sprite = FindSprite(name);
+  if (!sprite) Fail("there is no sprite \"{}\"", name);
+  return *sprite;
+}
+
 }  // namespace quillon

@@ -21,5 +21,7 @@ struct Sprite {
 
 // Null when there is no such picture. A sprite keeps its address for the whole run.
 const Sprite* FindSprite(std::string_view name);
+// Throws when there is none.
+const Sprite& RequireSprite(std::string_view name);
 
 }  // namespace quillon

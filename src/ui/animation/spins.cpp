@@ -1,0 +1,47 @@
+#include "ui/animation/spins.h"
+
+#include <cmath>
+
+#include "engine/core/chance.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/space.h"
+
+namespace quillon {
+namespace {
+
+// An angle left to grow would lose its precision, and in the end stand still.
+void AddDegrees(float& angle, float degrees) { angle = std::fmod(angle + degrees, 360.f); }
+
+Vec3 Direction(Vec3 vector) { return vector == Vec3(0) ? vector : glm::normalize(vector); }
+
+}  // namespace
+
+void AngleAnimal::Describe(Fields& fields) {
+  fields.Value("nSpeed", nSpeed);
+  fields.Value("angleD", angleD);
+}
+
+void AngleAnimal::OnFrame(float seconds) { AddDegrees(node().rotation.z, (angleD ? nSpeed : -nSpeed) * seconds); }
+
+void RotateSimple::Describe(Fields& fields) {
+  fields.Value("axis", axis);
+  fields.Value("speed", speed);
+  fields.Value("randomizeAxisOnStart", randomizeAxisOnStart);
+}
+
+void RotateSimple::OnCreate() {
+  if (!randomizeAxisOnStart) return;
+  const auto draw = [] { return static_cast<float>(DecorChance().Range(-100, 100)); };
+  axis = Direction({draw(), draw(), draw()});
+}
+
+void RotateSimple::OnFrame(float seconds) { Turn(node(), Direction(axis) * speed * seconds); }
+
+void angleT::Describe(Fields& fields) {
+  fields.Value("speed", speed);
+  fields.Value("bs", bs);
+}
+
+void angleT::OnFrame(float seconds) { AddDegrees(node().rotation.y, speed * bs * seconds); }
+
+}  // namespace quillon
