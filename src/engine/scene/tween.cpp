@@ -27,6 +27,7 @@ float Eased(Ease ease, float progress) {
     case Ease::OutQuad: return 1 - rest * rest;
     case Ease::InOutSine: return (1 - std::cos(std::numbers::pi_v<float> * progress)) / 2;
     case Ease::OutBack: return 1 + rest * rest * (kOvershoot - (kOvershoot + 1) * rest);
+    case Ease::InLate: return std::pow(progress, 10.f);
   }
   return progress;
 }

@@ -11,7 +11,8 @@
 
 namespace quillon {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutSine, OutBack };
+// InLate hardly moves until the last fifth of its time.
+enum class Ease { Linear, InQuad, OutQuad, InOutSine, OutBack, InLate };
 
 float Eased(Ease ease, float progress);
 
