@@ -3,17 +3,9 @@
 #include <chrono>
 
 #include "engine/core/arithmetic.h"
+#include "engine/platform/clock.h"
 
 namespace quillon::TimeTool {
-namespace {
-
-std::chrono::seconds LocalOffset(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  return std::chrono::seconds(local.tm_gmtoff);
-}
-
-}  // namespace
 
 int DateToInt(int year, int month) { return ToInt(int64_t{year} * 100 + month); }
 
@@ -29,17 +21,15 @@ void IntToDate(int date, int& year, int& month, int& day) {
   day = date % 100;
 }
 
-int64_t GetStamp() {
-  return std::chrono::round<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+int64_t GetStamp() { return std::chrono::round<std::chrono::seconds>(WallClockNow().time_since_epoch()).count(); }
 
 std::tm GetTime(int64_t stamp) {
-  const std::time_t shifted = Add(stamp, LocalOffset(0).count());
+  const std::time_t shifted = Add(stamp, LocalOffset(WallTime()).count());
   std::tm time{};
   gmtime_r(&shifted, &time);
   return time;
 }
 
-int GetZone() { return ToInt(std::chrono::duration_cast<std::chrono::hours>(LocalOffset(GetStamp())).count()); }
+int GetZone() { return ToInt(std::chrono::duration_cast<std::chrono::hours>(LocalOffset(WallClockNow())).count()); }
 
 }  // namespace quillon::TimeTool

@@ -51,6 +51,15 @@ class Archive {
     if (target_) GameTool::Encode(*target_, key, record);
   }
 
+  // A part that is no record but packs itself, such as the event queue. Its Init is also told of a missing key.
+  template <class Part>
+  requires requires(Part& part) { part.Init(JsonTable(nullptr)); }
+  void operator()(std::string_view key, Part& part) {
+    const JsonValue* node = Next(key);
+    if (source_) part.Init(node ? node->if_object() : nullptr);
+    if (target_) target_->emplace(key, part.Pack());
+  }
+
   // Any list, set or dictionary of records. `make` gives a fresh element: a record, or a pointer to one.
   template <class Collection>
   void operator()(std::string_view key, Collection& records, const std::invocable auto& make) {

@@ -1,5 +1,5 @@
 // The draws behind nearly every rule, all from the rules' generator.
-// The rest of GameTool is in collections.h, install_codes.h, node_tools.h, codec/record_codec.h and storage/.
+// The rest of GameTool is in the neighbouring headers, in codec/record_codec.h and in storage/game_files.h.
 #pragma once
 
 #include <boost/container/small_vector.hpp>

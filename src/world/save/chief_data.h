@@ -17,8 +17,6 @@ class ChiefData : public BaseData {
 
   // `args` must hold the slot under "index".
   void Create(const JsonObject& args);
-  void Init(const JsonObject& table) override;
-  JsonObject Pack(const JsonStorage& storage = {}) const override;
 
   int Index() const { return index; }
   void SetIndex(int slot) { index = slot; }

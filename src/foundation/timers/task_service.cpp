@@ -1,0 +1,40 @@
+#include "foundation/timers/task_service.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/stage.h"
+
+namespace quillon {
+
+std::shared_ptr<TaskService::Task> TaskService::CreateTask(TaskHandle handle, bool autoStart) {
+  return CreateTask(std::move(handle), {}, autoStart);
+}
+
+std::shared_ptr<TaskService::Task> TaskService::CreateTask(TaskHandle handle, TaskFinished finished, bool autoStart) {
+  auto task = std::make_shared<Task>(std::move(handle));
+  if (finished) task->Finished.Add(std::move(finished));
+  if (autoStart) task->Start();
+  return task;
+}
+
+void TaskService::Task::Start() {
+  if (running_) return;
+  Instance->StartRoutine(Run(shared_from_this(), ++run_));
+  running_ = true;
+  paused_ = false;
+}
+
+Routine TaskService::Task::Run(std::shared_ptr<Task> task, int run) {
+  const auto isWanted = [&] { return task->running_ && task->run_ == run; };
+  co_await NextFrame();
+  Routine routine = task->handle_ ? task->handle_() : Routine();
+  while (isWanted()) {
+    const bool failed = !task->paused_ && !Guard([&] { routine.Advance(Stage::Current().FrameSeconds()); });
+    if (failed || routine.Done()) break;
+    co_await NextFrame();
+  }
+  const bool stopped = !isWanted();
+  if (!stopped) task->running_ = false;
+  task->Finished(stopped);
+}
+
+}  // namespace quillon
