@@ -1,0 +1,102 @@
+// The saved records of one kind by id, in the order in which they were added. A record is never removed, and keeps
+// its address while the table lives. Walking the table gives the records themselves; a record added during a walk is
+// not visited by it.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+
+namespace quillon {
+
+template <class Record>
+class RecordTable {
+  template <class Value>
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Record;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Value*;
+    using reference = Value&;
+
+    Iterator() = default;
+    Iterator(const RecordTable* table, size_t index) : table_(table), index_(index) {}
+
+    Value& operator*() const { return *table_->entries_[index_].record; }
+    Value* operator->() const { return &**this; }
+    Iterator& operator++() { return ++index_, *this; }
+    Iterator operator++(int) { return {table_, index_++}; }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const RecordTable* table_ = nullptr;
+    size_t index_ = 0;
+  };
+
+ public:
+  using value_type = Record;
+
+  struct Entry {
+    int id;
+    std::unique_ptr<Record> record;
+  };
+
+  // Null for an id that names no record.
+  Record* Find(int id) const {
+    if (entries_.empty()) return nullptr;
+    // Ids are handed out in sequence, so a record nearly always stands where its id says.
+    const auto guess = static_cast<size_t>(int64_t{id} - entries_.front().id);
+    if (guess < entries_.size() && entries_[guess].id == id) return entries_[guess].record.get();
+    if (strays_.empty()) return nullptr;
+    const auto found = strays_.find(id);
+    return found == strays_.end() ? nullptr : found->second;
+  }
+
+  Record& at(int id) const {
+    Record* record = Find(id);
+    if (!record) Fail("the world has no {} with id {}", TypeName(typeid(Record)), id);
+    return *record;
+  }
+
+  Record& operator[](int id) const { return at(id); }
+  bool contains(int id) const { return Find(id) != nullptr; }
+  Record& Nth(size_t index) const { return *entries_.at(index).record; }
+
+  // Stores the record under its own id. One that was there before is overwritten where it stands.
+  Record& Put(Record record) {
+    const int id = record.id;
+    return Put(id, std::move(record));
+  }
+  Record& Put(int id, Record record) {
+    if (Record* stored = Find(id)) return *stored = std::move(record);
+    Record& stored = *entries_.emplace_back(Entry{id, std::make_unique<Record>(std::move(record))}).record;
+    if (Find(id) != &stored) strays_[id] = &stored;
+    return stored;
+  }
+
+  // Only a load starts a table afresh.
+  void clear() {
+    entries_.clear();
+    strays_.clear();
+  }
+
+  const std::vector<Entry>& Entries() const { return entries_; }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  Iterator<Record> begin() { return {this, 0}; }
+  Iterator<Record> end() { return {this, size()}; }
+  Iterator<const Record> begin() const { return {this, 0}; }
+  Iterator<const Record> end() const { return {this, size()}; }
+
+ private:
+  std::vector<Entry> entries_;
+  std::unordered_map<int, Record*> strays_;  // the records that do not stand where their id says
+};
+
+}  // namespace quillon
