@@ -41,6 +41,8 @@ struct Settings {
   std::string wordKey = "tbnxkeqwhzradmvyulgcjsopfieknwbd";
 
   std::string groupKey = "Qn7vLk2Xw9Rb4Tz_Hc6Md1Ys8Pf3Ge5J";  // joins the players' chat group
+  std::string advertKey = "0";
+  std::string storeClientId = "0";
   std::string storeClientToken = "0000000000000000000000000000000000000000";
   std::string storeServerUrl;
   std::string statisticsKey = "000000000000000000000000";
