@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/scene/stage.h"
+#include "foundation/codec/data_tool.h"
 #include "services/host/host_bridges.h"
-#include "services/json_text.h"
 
 namespace quillon {
 namespace {
@@ -16,7 +16,7 @@ template <class Kind>
 void CreateHandler(Node& node, const JsonObject* entry, Handle<Kind>& slot, LogLevel failureLevel) {
   if (!entry) return;
   try {
-    const std::string name = TextAt(*entry, "handler").value_or("");
+    const std::string name = DataTool::Get<std::string>(*entry, "handler");
     auto behaviour = Stage::Current().registry.Make(name);
     if (!behaviour) Fail("There is no handler \"{}\"", name);
     slot = dynamic_cast<Kind*>(&node.Attach(std::move(behaviour)));
@@ -42,13 +42,13 @@ void ChnlControl::OnCreate() { inScene = this; }
 
 void ChnlControl::Init(const JsonObject& channel) {
   const std::string suffix = DeviceRegion() == "CN" ? "_cn" : "_os";
-  CreateHandler(node(), ObjectAt(channel, "cmnt"), cmnt_handler, LogLevel::Error);
-  CreateHandler(node(), ObjectAt(channel, "fcm" + suffix), fcm_handler, LogLevel::Error);
-  CreateHandler(node(), ObjectAt(channel, "login" + suffix), login_handler, LogLevel::Error);
-  CreateHandler(node(), ObjectAt(channel, "ads" + suffix), ads_handler, LogLevel::Info);
-  if (const JsonObject* statistics = ObjectAt(channel, "stat" + suffix)) {
+  CreateHandler(node(), DataTool::FindObject(channel, "cmnt"), cmnt_handler, LogLevel::Error);
+  CreateHandler(node(), DataTool::FindObject(channel, "fcm" + suffix), fcm_handler, LogLevel::Error);
+  CreateHandler(node(), DataTool::FindObject(channel, "login" + suffix), login_handler, LogLevel::Error);
+  CreateHandler(node(), DataTool::FindObject(channel, "ads" + suffix), ads_handler, LogLevel::Info);
+  if (const JsonObject* statistics = DataTool::FindObject(channel, "stat" + suffix)) {
     JsonObject entry = *statistics;
-    entry["chnl"] = TextAt(channel, "name").value_or("");
+    entry["chnl"] = DataTool::Get<std::string>(channel, "name");
     CreateHandler(node(), &entry, stat_handler, LogLevel::Info);
   }
 }

@@ -2,34 +2,28 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/stage.h"
+#include "foundation/codec/data_tool.h"
 #include "foundation/settings.h"
-#include "services/json_text.h"
 #include "services/network/network_tool.h"
 
 namespace quillon {
 namespace {
 
-std::optional<int> ParseInteger(std::string_view text) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size() ? std::optional(value) : std::nullopt;
+std::optional<std::string> TextAt(const JsonObject& object, std::string_view key) {
+  const JsonValue* node = object.if_contains(key);
+  return node && !node->is_null() && !node->is_structured() ? DataTool::FromNode<std::string>(*node) : std::nullopt;
 }
 
 void ReadInteger(const JsonObject& object, std::string_view key, int& field) {
   const auto text = TextAt(object, key);
   if (!text) return;
-  const auto value = ParseInteger(*text);
+  const auto value = DataTool::FromText<int>(*text);
   if (!value) Fail("\"{}\" of the server information is no integer", key);
   field = *value;
-}
-
-void ReadText(const JsonObject& object, std::string_view key, std::string& field) {
-  field = TextAt(object, key).value_or(field);
 }
 
 // The built-in document cannot know where the game's server is, so it gives bare paths.
@@ -42,7 +36,7 @@ std::optional<std::array<int, 3>> ParseVersion(std::string_view text) {
   std::array<int, 3> parts{};
   for (int& part : parts) {
     const std::string_view piece = text.substr(0, text.find('.'));
-    const auto number = ParseInteger(piece);
+    const auto number = DataTool::FromText<int>(piece);
     if (!number) return std::nullopt;
     part = *number;
     text.remove_prefix(std::min(piece.size() + 1, text.size()));
@@ -60,11 +54,11 @@ std::optional<RecomData> RecomData::Parse(const JsonObject* object) {
   RecomData game;
   const bool whole = Guard([&] {
     ReadInteger(*object, "id", game._id);
-    ReadText(*object, "name", game._name);
-    ReadText(*object, "icon", game._icon);
-    ReadText(*object, "desc1", game._desc1);
-    ReadText(*object, "desc2", game._desc2);
-    ReadText(*object, "url", game._url);
+    DataTool::Parse(*object, "name", game._name);
+    DataTool::Parse(*object, "icon", game._icon);
+    DataTool::Parse(*object, "desc1", game._desc1);
+    DataTool::Parse(*object, "desc2", game._desc2);
+    DataTool::Parse(*object, "url", game._url);
     ReadInteger(*object, "wij", game._wij);
   });
   return whole ? std::optional(game) : std::nullopt;
@@ -98,7 +92,7 @@ bool CallServer::ParseData(std::string_view text) {
     LogError("The server information is no JSON object");
     return false;
   }
-  const JsonObject* entry = ObjectAt(document->get_object(), std::to_string(_chnl_id));
+  const JsonObject* entry = DataTool::FindObject(document->get_object(), std::to_string(_chnl_id));
   return entry && Guard([&] { ReadEntry(*entry); });
 }
 
@@ -106,19 +100,19 @@ void CallServer::ReadEntry(const JsonObject& entry) {
   ReadInteger(entry, "payflag", _pay_flag);
   ReadInteger(entry, "adsflag", _ads_flag);
   ReadInteger(entry, "shrflag", _shr_flag);
-  ReadText(entry, "minver", _ver_min);
-  ReadText(entry, "maxver", _ver_max);
-  ReadText(entry, "qqgroup", _qq_group);
-  ReadText(entry, "wxpublic", _wx_public);
-  ReadText(entry, "dynumber", _dy_number);
+  DataTool::Parse(entry, "minver", _ver_min);
+  DataTool::Parse(entry, "maxver", _ver_max);
+  DataTool::Parse(entry, "qqgroup", _qq_group);
+  DataTool::Parse(entry, "wxpublic", _wx_public);
+  DataTool::Parse(entry, "dynumber", _dy_number);
   ReadAddress(entry, "updurl", _upd_url);
   ReadAddress(entry, "frmurl", _frm_url);
   ReadAddress(entry, "saveurl", _save_url);
   ReadAddress(entry, "rankurl", _rank_url);
 
-  const JsonValue* games = entry.if_contains("rcmlist");
-  if (!games || !games->is_array()) return;
-  for (const JsonValue& element : games->get_array()) {
+  const JsonArray* games = DataTool::FindArray(entry, "rcmlist");
+  if (!games) return;
+  for (const JsonValue& element : *games) {
     if (auto game = RecomData::Parse(element.if_object())) _rcm_list.push_back(std::move(*game));
   }
   std::ranges::stable_sort(_rcm_list, std::greater(), &RecomData::Wij);
