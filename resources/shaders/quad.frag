@@ -1,5 +1,5 @@
 #version 300 es
-// One lookup and one product, both premultiplied. A software renderer has a fast path for exactly this.
+// One lookup and one product, both premultiplied.
 
 precision highp float;
 

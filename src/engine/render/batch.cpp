@@ -9,8 +9,19 @@
 namespace quillon {
 namespace {
 
-// Below this many pixels, a call of its own costs an opaque quad more than blending does.
-constexpr float kWorthUnblending = 128 * 128;
+// From this many pixels on, sparing a software renderer the blending or the filtering is worth a call of its own.
+constexpr float kLargeQuad = 128 * 128;
+
+// Filtering changes nothing along an axis where texels fall on pixels one to one, or where there is only one.
+bool NeedsFilter(Vec2 texels, Vec2 pixels, Vec2 corner) {
+  constexpr float kTolerance = 0.01f;
+  const auto needs = [&](int axis) {
+    const bool oneToOne =
+        std::abs(texels[axis] - pixels[axis]) < kTolerance && corner[axis] == std::floor(corner[axis]);
+    return !oneToOne && texels[axis] > 1 + kTolerance;
+  };
+  return needs(0) || needs(1);
+}
 
 // With premultiplied colours, adding light is blending something that hides nothing.
 uint32_t Premultiplied(Color color, Blend blend) {
@@ -23,6 +34,11 @@ uint32_t Premultiplied(Color color, Blend blend) {
 }  // namespace
 
 Batch::Batch() {
+  glGenSamplers(1, &unfiltered_);
+  glSamplerParameteri(unfiltered_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(unfiltered_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(unfiltered_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(unfiltered_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vertexArray_);
@@ -37,6 +53,7 @@ Batch::Batch() {
 }
 
 Batch::~Batch() {
+  glDeleteSamplers(1, &unfiltered_);
   glDeleteBuffers(1, &buffer_);
   glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -65,7 +82,10 @@ void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, 
     last = cutLast;
     across = {last.x, first.y};
     down = {first.x, last.y};
-    state.blends = !region.opaque || color.a < 1 || blend != Blend::Normal || covered < kWorthUnblending;
+    if (covered >= kLargeQuad) {
+      state.blends = !region.opaque || color.a < 1 || blend != Blend::Normal;
+      state.filters = NeedsFilter(region.coordinates.Size() * Vec2(region.texture->Size()), glm::abs(span), first);
+    }
   } else {
     const Rect bounds = toPixels.Bounds(area);
     const Rect shown = bounds.Intersection(clip);
@@ -100,6 +120,7 @@ void Batch::Flush(Vec2 screen) {
                GL_STREAM_DRAW);
   for (const Run& run : runs_) {
     run.state.texture->Bind();
+    glBindSampler(0, run.state.filters ? 0 : unfiltered_);
     (run.state.blends ? glEnable : glDisable)(GL_BLEND);
     (run.state.scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
     if (const auto& cut = run.state.scissor) {
@@ -109,10 +130,7 @@ void Batch::Flush(Vec2 screen) {
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
-  Discard();
-}
-
-void Batch::Discard() {
+  glBindSampler(0, 0);
   vertices_.clear();
   runs_.clear();
 }

@@ -23,9 +23,6 @@ class Batch {
   // Sets all the state that it needs, so anything may have drawn before it.
   void Flush(Vec2 screen);
 
-  // Forgets what was added, for something opaque is about to cover it.
-  void Discard();
-
  private:
   struct Vertex {
     float x, y, u, v;
@@ -35,6 +32,7 @@ class Batch {
   struct State {
     const Texture* texture = nullptr;
     bool blends = true;
+    bool filters = true;
     std::optional<Rect> scissor;
 
     bool operator==(const State&) const = default;
@@ -49,6 +47,7 @@ class Batch {
   Shader shader_{"quad"};
   unsigned vertexArray_ = 0;
   unsigned buffer_ = 0;
+  unsigned unfiltered_ = 0;  // a sampler
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
 };

@@ -39,6 +39,7 @@ void Painter::Paint(const Stage& stage) {
   screen_ = stage.ScreenSize();
   pixelsPerUnit_ = screen_.x / stage.CanvasSize().x;
   atlas_->BeginFrame();
+  glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   stage.Draw(*this);
@@ -132,7 +133,6 @@ void Painter::DrawRaw(const Placement& placement, const std::function<void(Vec2)
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   draw(view.Size());
-  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace quillon

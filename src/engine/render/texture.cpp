@@ -1,8 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
-// It builds on the header above.
-#include <GLES2/gl2ext.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,18 +12,15 @@ namespace quillon {
 namespace {
 
 constexpr int kTexelBytes = sizeof(uint32_t);
+// The one format that SDL premultiplies. It has red and blue the other way round, which makes no difference to that.
+constexpr uint32_t kAlphaOnTop = SDL_PIXELFORMAT_ARGB8888;
 
 Texels Blank(glm::ivec2 size) { return {size, std::vector<uint32_t>(static_cast<size_t>(size.x) * size.y)}; }
 
 Surface ViewOf(const Texels& texels) {
   return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(texels.values.data()), texels.size.x,
                                                 texels.size.y, 8 * kTexelBytes, texels.size.x * kTexelBytes,
-                                                SDL_PIXELFORMAT_ARGB8888));
-}
-
-GLenum UploadFormat() {
-  static const GLenum format = SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
-  return format;
+                                                kAlphaOnTop));
 }
 
 }  // namespace
@@ -33,12 +28,8 @@ GLenum UploadFormat() {
 Texels Texels::From(const Picture& picture) {
   Texels texels = Blank({picture.Width(), picture.Height()});
   const int pitch = picture.Width() * kTexelBytes;
-  // SDL premultiplies without caring which colour is which, as long as alpha comes last in memory.
-  std::vector<uint32_t> premultiplied(texels.values.size());
-  SDL_PremultiplyAlpha(picture.Width(), picture.Height(), SDL_PIXELFORMAT_ARGB8888, picture.Bytes().data(), pitch,
-                       SDL_PIXELFORMAT_ARGB8888, premultiplied.data(), pitch);
-  SDL_ConvertPixels(picture.Width(), picture.Height(), SDL_PIXELFORMAT_RGBA32, premultiplied.data(), pitch,
-                    SDL_PIXELFORMAT_ARGB8888, texels.values.data(), pitch);
+  SDL_PremultiplyAlpha(picture.Width(), picture.Height(), kAlphaOnTop, picture.Bytes().data(), pitch, kAlphaOnTop,
+                       texels.values.data(), pitch);
   return texels;
 }
 
@@ -55,8 +46,7 @@ bool Texels::IsOpaque() const {
 Texture::Texture(glm::ivec2 size) : size_(size) {
   glGenTextures(1, &id_);
   Bind();
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(UploadFormat()), size.x, size.y, 0, UploadFormat(),
-               GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   SetRepeats(false);
@@ -65,16 +55,9 @@ Texture::Texture(glm::ivec2 size) : size_(size) {
 Texture::~Texture() { glDeleteTextures(1, &id_); }
 
 void Texture::Write(glm::ivec2 corner, const Texels& texels) {
-  std::vector<uint32_t> reordered;
-  if (UploadFormat() == GL_RGBA) {
-    reordered.resize(texels.values.size());
-    const int pitch = texels.size.x * kTexelBytes;
-    SDL_ConvertPixels(texels.size.x, texels.size.y, SDL_PIXELFORMAT_ARGB8888, texels.values.data(), pitch,
-                      SDL_PIXELFORMAT_RGBA32, reordered.data(), pitch);
-  }
   Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, texels.size.x, texels.size.y, UploadFormat(), GL_UNSIGNED_BYTE,
-                  (reordered.empty() ? texels.values : reordered).data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, texels.size.x, texels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  texels.values.data());
 }
 
 void Texture::SetRepeats(bool repeats) {

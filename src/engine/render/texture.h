@@ -10,7 +10,7 @@ namespace quillon {
 
 class Picture;
 
-// Premultiplied pixels as 0xAARRGGBB, row by row from the top: the form that a software renderer samples fastest.
+// Premultiplied pixels as 0xAABBGGRR, row by row from the top.
 struct Texels {
   static Texels From(const Picture& picture);
 

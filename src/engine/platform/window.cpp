@@ -1,0 +1,194 @@
+#include "engine/platform/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/platform/audio.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/window_input.h"
+#include "engine/render/font.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite.h"
+#include "engine/render/surface.h"
+#include "engine/scene/stage.h"
+
+namespace quillon {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// After a stall or a suspend the game goes on from where it was, and does not leap.
+constexpr float kLongestFrame = 1 / 3.f;
+constexpr int kFallbackFrameRate = 60;
+constexpr glm::ivec2 kSmallestWindow{180, 320};
+
+[[noreturn]] void FailOnGraphics() {
+  Fail("no OpenGL ES 3 context ({}): install the packages libgles2, libegl1 and libgl1-mesa-dri", SDL_GetError());
+}
+
+class Video {
+ public:
+  explicit Video(bool offscreen) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // An interrupt becomes a request to close, which only a window with a loop would answer.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Fail("cannot open a window ({}): start the game from a desktop session", SDL_GetError());
+    }
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_Quit(); }
+};
+
+class SystemDesktop : public Desktop {
+ public:
+  std::string Clipboard() const override {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+  }
+  void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
+ protected:
+  bool Browse(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+};
+
+glm::ivec2 WithinDisplay(glm::ivec2 size) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+  const Vec2 room = Vec2(usable.w, usable.h) / Vec2(size);
+  return Vec2(size) * std::min({room.x, room.y, 1.f});
+}
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  // Flat screens need it too: without one, Mesa 22's software renderer takes a shortcut that garbles tinted quads.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  const glm::ivec2 size = options.offscreen ? options.size : WithinDisplay(options.size);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) FailOnGraphics();
+  return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) FailOnGraphics();
+  return context;
+}
+
+// Passes on those of the stage's wishes that have changed.
+class Wishes {
+ public:
+  void Follow(const Stage& stage) {
+    // The loop's sleep sets the rate. Waiting for several refreshes as well would tie it to the monitor's.
+    const bool synced = stage.verticalSyncCount > 0;
+    if (std::exchange(synced_, synced) != synced) SDL_GL_SetSwapInterval(synced ? 1 : 0);
+    if (std::exchange(awake_, stage.keepsScreenAwake) != stage.keepsScreenAwake) {
+      stage.keepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+  }
+
+ private:
+  std::optional<bool> synced_;
+  std::optional<bool> awake_;
+};
+
+}  // namespace
+
+struct Window::Parts {
+  explicit Parts(const Options& options)
+      : video(options.offscreen),
+        window(OpenWindow(options), SDL_DestroyWindow),
+        context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+  Painter painter;
+  std::optional<SystemDesktop> desktop;
+  std::optional<AudioDevice> audio;
+};
+
+Window::Window(const Options& options) {
+  // Better one line now than an error from every text.
+  Font::Get();
+  parts_ = std::make_unique<Parts>(options);
+  if (!options.offscreen) {
+    SDL_Window* window = parts_->window.get();
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    if (const Sprite* icon = FindSprite("app")) SDL_SetWindowIcon(window, ViewOf(Picture::Load(*icon)).get());
+    parts_->desktop.emplace();
+    parts_->audio.emplace();
+  }
+  SetScreenSource([this] { return Capture(Stage::Current()); });
+}
+
+Window::~Window() { SetScreenSource({}); }
+
+void Window::Run(Stage& stage) {
+  SDL_Window* window = parts_->window.get();
+  WindowInput input(window, stage);
+  Wishes wishes;
+  Clock::time_point last = Clock::now();
+  Clock::time_point due = last;
+  Fit(stage);
+  while (!stage.IsQuitting()) {
+    input.Poll();
+    Fit(stage);
+    const Clock::time_point now = Clock::now();
+    stage.Step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
+    wishes.Follow(stage);
+    if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+      parts_->painter.Paint(stage);
+      SDL_GL_SwapWindow(window);
+    }
+    const int rate = stage.targetFrameRate > 0 ? stage.targetFrameRate : kFallbackFrameRate;
+    due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Window::Fit(Stage& stage) const {
+  glm::ivec2 pixels(0);
+  SDL_GL_GetDrawableSize(parts_->window.get(), &pixels.x, &pixels.y);
+  if (Vec2(pixels) != stage.ScreenSize()) stage.Resize(pixels);
+}
+
+void Window::Draw(Stage& stage) {
+  Fit(stage);
+  parts_->painter.Paint(stage);
+  glFinish();
+}
+
+Picture Window::Capture(Stage& stage) {
+  Draw(stage);
+  const glm::ivec2 size(stage.ScreenSize());
+  Picture picture(size.x, size.y);
+  // GL counts rows from the bottom.
+  const size_t pitch = static_cast<size_t>(size.x) * Picture::kChannels;
+  std::vector<uint8_t> upsideDown(picture.Bytes().size());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+  for (int y = 0; y < size.y; ++y) {
+    std::copy_n(&upsideDown[(size.y - 1 - y) * pitch], pitch, &picture.Bytes()[y * pitch]);
+  }
+  return picture.RgbCopy();
+}
+
+}  // namespace quillon

@@ -1,0 +1,42 @@
+// The window, with its GL context and painter, and the loop that plays a stage in it.
+// An offscreen window needs no display: tools and tests draw into it and read the pixels back.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/picture.h"
+
+namespace quillon {
+
+class Stage;
+
+// One at a time. While it lives it serves CaptureScreen and, unless it is offscreen, the desktop and the sound.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    glm::ivec2 size{540, 960};  // a dense screen gives more pixels than this; a small one, a smaller window
+    bool offscreen = false;
+  };
+
+  // Throws, saying what to install, when there is no display, GL context or font.
+  explicit Window(const Options& options);
+  ~Window();
+
+  // Returns once the stage quits or the window is closed. A scene that fails to load throws out of it.
+  void Run(Stage& stage);
+
+  // Gives the stage this window's size.
+  void Fit(Stage& stage) const;
+  // Fits the stage and draws it, and returns when the last pixel is done.
+  void Draw(Stage& stage);
+  Picture Capture(Stage& stage);
+
+ private:
+  struct Parts;
+
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace quillon
