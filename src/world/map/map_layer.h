@@ -1,0 +1,83 @@
+// One layer of things lying on the map: treasures, blessed lands, spirit foods or violet qi.
+// Markers are filed by slot, so a search measures its distance to each slot once, however much lies there.
+#pragma once
+
+#include <vector>
+
+#include "world/map/geography.h"
+
+namespace quillon {
+
+struct MapMarker {
+  int id = 0;   // of the treasure, blessed land or spirit food; 0 for violet qi
+  int mID = 0;  // continent
+  int pID = 0;  // slot
+  Vec3 position{0};
+  bool shown = true;   // travellers also find what the player is not shown
+  bool taken = false;  // it keeps its entry, but counts for nothing, until the layer is rebuilt
+};
+
+class MapLayer {
+ public:
+  const std::vector<MapMarker>& Markers() const { return markers_; }
+  bool Empty() const { return piles_.empty(); }
+  // Changes whenever the markers do, so a view need only compare it with the value it last drew.
+  unsigned Revision() const { return revision_; }
+
+  void Clear();
+  void Add(const MapMarker& marker);
+  // Takes the marker of this very thing off its slot, and leaves whatever else lies there.
+  void CleanData(int id, int mID, int pID);
+
+  // The first marker on a slot, or null.
+  const MapMarker* At(int mID, int pID) const;
+
+  // The earliest wanted marker closer than `reach`, or null.
+  template <class Wanted>
+  const MapMarker* First(const Vec3& from, float reach, Wanted wanted) const {
+    const MapMarker* first = nullptr;
+    for (const Pile& pile : piles_) {
+      if (!(Distance(from, pile.position) < reach)) continue;
+      const MapMarker* marker = FirstOf(pile, wanted);
+      if (marker && (!first || marker < first)) first = marker;
+    }
+    return first;
+  }
+
+  // The nearest wanted marker closer than `reach`, the earliest among equals, or null.
+  template <class Wanted>
+  const MapMarker* Nearest(const Vec3& from, float reach, Wanted wanted) const {
+    const MapMarker* nearest = nullptr;
+    for (const Pile& pile : piles_) {
+      const float distance = Distance(from, pile.position);
+      const MapMarker* marker = distance <= reach ? FirstOf(pile, wanted) : nullptr;
+      if (!marker || !(distance < reach || (nearest && marker < nearest))) continue;
+      nearest = marker;
+      reach = distance;
+    }
+    return nearest;
+  }
+
+ private:
+  // What still lies on one slot.
+  struct Pile {
+    int mID;
+    int pID;
+    Vec3 position;
+    std::vector<size_t> markers;  // ascending, never empty
+  };
+
+  template <class Wanted>
+  const MapMarker* FirstOf(const Pile& pile, Wanted& wanted) const {
+    for (const size_t index : pile.markers) {
+      if (wanted(markers_[index])) return &markers_[index];
+    }
+    return nullptr;
+  }
+
+  std::vector<MapMarker> markers_;
+  std::vector<Pile> piles_;
+  unsigned revision_ = 0;
+};
+
+}  // namespace quillon
