@@ -18,7 +18,7 @@ Desktop::Desktop() { Living().push_back(this); }
 Desktop::~Desktop() { std::erase(Living(), this); }
 
 Desktop& Desktop::Current() {
-  if (Living().empty()) static const Desktop windowless;
+  if (Living().empty()) static Desktop windowless;
   return *Living().back();
 }
 

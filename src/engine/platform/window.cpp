@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -87,9 +89,21 @@ SDL_Window* OpenWindow(const Window::Options& options) {
   return window;
 }
 
+// A GL driver keeps memory in its globals for good. Unloaded with the window, it would leave that behind as leaks.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> files;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &files);
+  for (const std::string& file : files) dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 SDL_GLContext OpenContext(SDL_Window* window) {
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) FailOnGraphics();
+  KeepLibrariesLoaded();
   return context;
 }
 

@@ -1,0 +1,148 @@
+#include "engine/render/painter.h"
+
+#include <GLES3/gl3.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/resources.h"
+#include "engine/platform/window.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/text.h"
+
+namespace quillon {
+namespace {
+
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(Looks, color, "") {
+  *result_listener << fmt::format("which is {} {} {} {}", arg.r, arg.g, arg.b, arg.a);
+  return glm::distance(Vec4(arg.r, arg.g, arg.b, arg.a), Vec4(color.r, color.g, color.b, color.a)) < 0.03f;
+}
+
+// The window shows the canvas at half its size.
+class PainterTest : public testing::Test {
+ protected:
+  void Show(std::string_view nodes) {
+    stage.InstantiateText(fmt::format(R"(<Node name="all" fill="0">{}</Node>)", nodes), stage.Root());
+    screen = CaptureScreen().value();
+  }
+  Color At(int x, int y) const { return screen.PixelAt(x / 2, y / 2); }
+
+  Window window{{.offscreen = true}};
+  Stage stage;
+  Picture screen;
+};
+
+TEST_F(PainterTest, BlendsTintsAndClips) {
+  Show(R"(<Image name="base" color="#F00" size="400 100"/>
+          <Image name="half" color="#0000FF80" size="100 100"/>
+          <Image name="light" color="#00F" blend="add" at="100 0" size="100 100"/>
+          <Image name="bar" color="#00F" amount="0.5" at="200 0" size="200 100"/>
+          <Node name="window" at="0 200" size="100 100" clips="true"><Image name="i" color="#F00" size="400 400"/></Node>
+          <Node name="turned" at="600 200" size="100 100" clips="true">
+            <Image name="i" color="#00F" anchor="center" size="400 400" rotation="0 0 30"/>
+          </Node>)");
+  EXPECT_THAT(At(50, 50), Looks(Color{0.5f, 0, 0.5f}));
+  EXPECT_THAT(At(150, 50), Looks(Color{1, 0, 1}));
+  EXPECT_THAT(At(298, 50), Looks(kBlue));
+  EXPECT_THAT(At(300, 50), Looks(kRed));
+  EXPECT_THAT(At(98, 298), Looks(kRed));
+  EXPECT_THAT(At(100, 298), Looks(kBlack));
+  EXPECT_THAT(At(698, 298), Looks(kBlue));
+  EXPECT_THAT(At(698, 300), Looks(kBlack));
+}
+
+struct RawBlue : Behaviour {
+  void Draw(Painter& painter, const Placement& placement) override {
+    painter.DrawRaw(placement, [](Vec2 pixels) {
+      EXPECT_EQ(pixels, Vec2(100, 50));
+      glClearColor(0, 0, 1, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glEnable(GL_CULL_FACE);
+      glUseProgram(0);
+    });
+  }
+};
+
+TEST_F(PainterTest, RawDrawingKeepsItsPlaceInTheOrder) {
+  stage.registry.Add<RawBlue>();
+  Show(R"(<Image name="under" color="#F00" size="400 400"/>
+          <RawBlue name="raw" at="100 100" size="200 100"/>
+          <Image name="over" color="#000" at="200 100" size="200 50"/>)");
+  EXPECT_THAT(At(100, 100), Looks(kBlue));
+  EXPECT_THAT(At(100, 200), Looks(kRed));
+  EXPECT_THAT(At(250, 120), Looks(kBlack));
+  EXPECT_THAT(At(350, 120), Looks(kBlack));
+}
+
+TEST_F(PainterTest, FitsASpriteToItsNode) {
+  Picture halves(80, 40);
+  for (int i = 0; i < 80 * 40; ++i) halves.SetPixel(i % 80, i / 80, i % 80 < 40 ? kRed : kBlue);
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("quillon-sprites-{}", getpid());
+  std::filesystem::create_directories(folder / "icon");
+  std::ofstream(folder / "icon/halves.png") << halves.EncodePng();
+  const ResourceOverlay overlay(folder);
+  Show(R"(<Image name="flipped" sprite="halves" flip="x"/>
+          <Image name="contained" sprite="halves" mode="contain" at="0 100" size="80 80"/>
+          <Image name="covering" sprite="halves" mode="cover" at="200 100" size="80 80"/>
+          <Image name="tiled" sprite="halves" mode="tile" at="0 200" size="180 60"/>)");
+  EXPECT_EQ(FindSprite("../icon/halves"), nullptr);
+  std::filesystem::remove_all(folder);
+
+  const std::tuple<int, int, Color> pixels[] = {
+      {0, 0, kBlue},    {78, 38, kRed},     {80, 38, kBlack},  {10, 110, kBlack}, {10, 130, kRed},
+      {200, 100, kRed}, {190, 130, kBlack}, {130, 250, kBlue}, {178, 258, kRed},  {182, 250, kBlack}};
+  for (const auto& [x, y, color] : pixels) EXPECT_THAT(At(x, y), Looks(color)) << x << " " << y;
+  EXPECT_THROW(Show(R"(<Image name="lost" sprite="no/such"/>)"), Error);
+}
+
+TEST_F(PainterTest, ASlicedSpriteKeepsItsCorners) {
+  Show(
+      R"(<Image name="natural" sprite="ui/panel"/><Image name="large" sprite="ui/panel" at="0 900" size="1000 1000"/>)");
+  for (int i = 0; i < 100; i += 2) EXPECT_THAT(At(i, 900 + i), Looks(At(i, i))) << i;
+}
+
+TEST_F(PainterTest, TextLooksTheSameAfterItsAtlasHasFilledAndBeenEmptied) {
+  Show(R"(<Text name="kept" text="天" font="100" color="#F00"/><Text name="flood" at="0 200" font="700"/>)");
+  const Picture before = screen;
+  int inked = 0;
+  for (int i = 0; i < 100 * 124; ++i) inked += At(i % 100, i / 100) == kRed;
+  EXPECT_THAT(inked, testing::AllOf(testing::Gt(400), testing::Lt(4000)));
+
+  Text& flood = stage.Root().Get<Text>("all/flood");
+  flood.SetText("鼎");
+  for (int size = 600; size < 800; ++size) {
+    flood.EditStyle().size = static_cast<float>(size);
+    window.Draw(stage);
+  }
+  flood.SetText("");
+  EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), before.Bytes()));
+}
+
+TEST(Picture, SurvivesEncoding) {
+  Picture picture(16, 16);
+  for (int i = 0; i < 16 * 16; ++i) picture.SetPixel(i % 16, i / 16, {1, 0, 0, 0.4f});
+  EXPECT_TRUE(std::ranges::equal(Picture::Decode(picture.EncodePng()).Bytes(), picture.Bytes()));
+  EXPECT_THAT(Picture::Decode(picture.EncodeJpeg()).PixelAt(8, 8), Looks(kRed));
+  EXPECT_THROW(Picture::Decode("no picture"), Error);
+  EXPECT_FALSE(CaptureScreen());
+}
+
+TEST(Desktop, OpensNothingButWebPages) {
+  Desktop desktop;
+  EXPECT_TRUE(Desktop::Current().OpenUrl("https://example.org/terms"));
+  for (const char* url : {"file:///etc/passwd", "--help", "", "http://a b"}) {
+    EXPECT_FALSE(Desktop::Current().OpenUrl(url)) << url;
+  }
+  EXPECT_EQ(desktop.LastUrl(), "https://example.org/terms");
+}
+
+}  // namespace
+}  // namespace quillon
