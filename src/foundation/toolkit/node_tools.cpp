@@ -8,10 +8,10 @@ Node& Activated(Node& node) {
   return node;
 }
 
-// The copy keeps the position that the scene file gives: here that is an offset within the layout.
 Node& Copy(const Node& pattern, Node& parent) {
   Node& copy = pattern.Clone(parent);
   copy.scale = Vec3(1);
+  copy.position = Vec3(0);
   return copy;
 }
 
