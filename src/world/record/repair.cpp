@@ -1,0 +1,200 @@
+#include "world/record/repair.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "world/behaviour/npc_ai_manager.h"
+#include "world/record/d_main.h"
+
+namespace quillon {
+namespace {
+
+// For a reference that may be none.
+void OrNone(int& id, const auto& table) {
+  if (!table.contains(id)) id = 0;
+}
+
+// For a row that a record cannot do without.
+void OrFirst(int& key, const auto& table) {
+  if (!table.contains(key) && !table.empty()) key = table.Keys().front();
+}
+
+void KeepKnown(auto& ids, const auto& table) {
+  std::erase_if(ids, [&](int id) { return !table.contains(id); });
+}
+
+void KeepEntries(auto& map, auto sound) {
+  for (const auto& entry : std::vector(map.begin(), map.end())) {
+    if (!sound(entry.first, entry.second)) map.erase(entry.first);
+  }
+}
+
+void Finite(float& value) {
+  if (!std::isfinite(value)) value = 0;
+}
+
+void NotNegative(int& value) { value = std::max(value, 0); }
+
+bool HasRow(const auto& nested, int outer, int inner) {
+  const auto* rows = nested.Find(outer);
+  return rows && rows->contains(inner);
+}
+
+// The counter of a kind is the highest id handed out, less `offset`.
+void RepairCounter(D_Main& world, int kind, const auto& table, int offset) {
+  int least = 0;
+  for (const auto& record : table) least = std::max(least, record.id - offset);
+  const int counter = world.c_id.Get(kind);
+  if (counter < least || counter > kMaxRecordID) world.c_id[kind] = least;
+}
+
+void RepairCounters(D_Main& world) {
+  using Kind = C_Enume::id_Count;
+  RepairCounter(world, Kind::生灵, world.npcList, C_Enume::creatID);
+  RepairCounter(world, Kind::法宝, world.goods, C_Enume::creatID);
+  RepairCounter(world, Kind::福地, world.dCave, C_Enume::creatID);
+  // These take their id before the counter is raised.
+  RepairCounter(world, Kind::种族, world.race, C_Enume::creatID - 1);
+  RepairCounter(world, Kind::食物, world.food, C_Enume::creatID - 1);
+  RepairCounter(world, Kind::势力, world.force, C_Enume::creatID - 1);
+  KeepEntries(world.cNumber, [](int, int count) { return count >= 0; });
+  for (int* count : {&world.nTime, &world.wordExp, &world.robNumber, &world.worldNumber}) NotNegative(*count);
+}
+
+void RepairThings(D_Main& world) {
+  const ConfTables& conf = Tables();
+  const auto repairElement = [&](int& elem) {
+    if (!conf.elemItem.contains(elem)) elem = C_Enume::kNoElement;
+  };
+  for (D_Cave& cave : world.dCave) {
+    OrFirst(cave.level, conf.caveLevel);
+    OrFirst(cave.charID, conf.caveChar);
+    OrFirst(cave.type, conf.caveType);
+    repairElement(cave.elem);
+  }
+  for (D_Goods& treasure : world.goods) {
+    OrFirst(treasure.level, conf.equipLevel);
+    OrFirst(treasure.type, conf.equipType);
+    repairElement(treasure.elem);
+    OrNone(treasure.cyID, world.npcList);
+  }
+  const auto repairFood = [&](D_Food& food) {
+    OrFirst(food.charID, conf.foodChar);
+    OrFirst(food.tp, conf.foodType);
+  };
+  std::erase_if(world.mapFood, [&](const D_Food& food) { return !world.food.contains(food.id); });
+  std::ranges::for_each(world.food, repairFood);
+  std::ranges::for_each(world.mapFood, repairFood);
+}
+
+void RepairPeoples(D_Main& world) {
+  for (D_Race& race : world.race) {
+    OrFirst(race.raceChar, Tables().raceCharl);
+    OrFirst(race.char_level, Tables().raceCharl.at(race.raceChar));
+    NotNegative(race.npcCount);
+    // A threshold of 0 would bear a being every year for ever.
+    race.std_point = std::max(race.std_point, 1);
+  }
+  for (D_Force& force : world.force) {
+    OrFirst(force.level, Tables().forceRoom);
+    OrNone(force.nID, world.npcList);
+  }
+}
+
+void RepairBeing(const D_Main& world, D_Npc& npc) {
+  const ConfTables& conf = Tables();
+  OrFirst(npc.Level, conf.figureLevel);
+  OrFirst(npc.kind, conf.figureKind);
+  OrFirst(npc.elem, conf.elemItem);
+  int character = npc.GetProp(C_Enume::figure_prop::特性);
+  OrFirst(character, conf.figureChar);
+  npc.InitProp(C_Enume::figure_prop::特性, character);
+  OrNone(npc.holyKind, conf.peakKind);
+  OrNone(npc.skill_id, conf.skillItem);
+  OrNone(npc.race, world.race);
+  OrNone(npc.force, world.force);
+  KeepKnown(npc.skills, conf.skillItem);
+  KeepKnown(npc.foods, world.food);
+  KeepKnown(npc.c_goods, world.goods);
+  npc.sex = npc.sex != 0;
+  npc.death = npc.death != 0;
+  if (!NPC_AI_Manager::GetAlienAI(npc.aiData.step)) npc.aiData.step = C_Enume::NpcStep::空闲;
+  for (float* coordinate : {&npc.aiData.x, &npc.aiData.y, &npc.aiData.z}) Finite(*coordinate);
+}
+
+// The first living being that claims a land keeps it, and a treasure is held by the being that it names.
+void RepairHoldings(D_Main& world) {
+  std::unordered_set<int> claimed;
+  for (const int death : {0, 1}) {
+    for (D_Npc& npc : world.npcList) {
+      if (npc.death == death && !(world.dCave.contains(npc.caveID) && claimed.insert(npc.caveID).second)) {
+        npc.caveID = 0;
+      }
+    }
+  }
+
+  std::unordered_set<int> listed;
+  for (D_Npc& npc : world.npcList) {
+    std::erase_if(npc.goods, [&](int id) {
+      const D_Goods* treasure = world.goods.Find(id);
+      return !treasure || treasure->npcID != npc.id || !listed.insert(id).second;
+    });
+  }
+  for (D_Goods& treasure : world.goods) {
+    if (treasure.npcID <= 0 || listed.contains(treasure.id)) continue;
+    D_Npc* holder = world.npcList.Find(treasure.npcID);
+    if (holder && !holder->death) {
+      holder->goods.push_back(treasure.id);
+    } else {
+      treasure.npcID = D_Goods::kReleased;
+    }
+  }
+}
+
+void RepairEconomy(D_Main& world) {
+  OrFirst(world.galaxy, Tables().galaxyItem);
+  KeepEntries(world.pLevel, [](int prop, int level) { return HasRow(Tables().propOptm1, prop, level); });
+  KeepEntries(world.recv, [](int prop, float left) { return Tables().propRecv.contains(prop) && std::isfinite(left); });
+  for (D_Prog& bucket : world.addProg) NotNegative(bucket.exp);
+  Finite(world.sTime);
+  Finite(world.adTime);
+}
+
+void RepairProjects(D_Main& world) {
+  const ConfTables& conf = Tables();
+  KeepKnown(world.LockingRoad, conf.roadItem);
+  KeepKnown(world.unlockMap, conf.landItem);
+  OrNone(world.LockID, conf.roadItem);
+  if (!conf.landItem.contains(world.land.landID)) world.land = {};
+  OrNone(world.evolv.kind, conf.evolvKind);
+  OrNone(world.bKind, conf.breedKind);
+  OrNone(world.tx.k, conf.seekKind);
+  NotNegative(world.tx.t);
+  KeepEntries(world.tx.jl, [&](int prop, int) { return conf.propItem.contains(prop); });
+
+  D_TM& contest = world.tm;
+  OrNone(contest.k, conf.weirdKind);
+  if (contest.k == C_Enume::weirdKind::生灵争霸) OrNone(contest.winID, world.npcList);
+  if (contest.k == C_Enume::weirdKind::种族争霸) OrNone(contest.winID, world.race);
+  if (contest.k == C_Enume::weirdKind::势力争霸) OrNone(contest.winID, world.force);
+
+  const auto holdsABeing = [&](int, int npcID) { return world.npcList.contains(npcID); };
+  KeepEntries(world.fate, holdsABeing);
+  KeepEntries(world.loock, holdsABeing);
+  KeepEntries(world.rule, [&](int id, int option) { return HasRow(conf.ruleOpt, id, option); });
+}
+
+}  // namespace
+
+void Repair(D_Main& world) {
+  RepairCounters(world);
+  RepairThings(world);
+  RepairPeoples(world);
+  for (D_Npc& npc : world.npcList) RepairBeing(world, npc);
+  RepairHoldings(world);
+  RepairEconomy(world);
+  RepairProjects(world);
+}
+
+}  // namespace quillon
