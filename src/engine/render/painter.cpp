@@ -4,6 +4,7 @@
 
 #include "engine/core/arithmetic.h"
 #include "engine/render/batch.h"
+#include "engine/render/mesh_painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/stage.h"
@@ -31,7 +32,8 @@ uint16_t Steps(float pixels) { return Saturate<uint16_t>(std::round(pixels * Atl
 
 }  // namespace
 
-Painter::Painter() : atlas_(std::make_unique<Atlas>()), batch_(std::make_unique<Batch>()) {}
+Painter::Painter()
+    : atlas_(std::make_unique<Atlas>()), batch_(std::make_unique<Batch>()), meshes_(std::make_unique<MeshPainter>()) {}
 
 Painter::~Painter() = default;
 
@@ -130,8 +132,6 @@ void Painter::DrawRaw(const Placement& placement, const std::function<void(Vec2)
   set(glViewport, view);
   set(glScissor, shown);
   glEnable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   draw(view.Size());
 }
 

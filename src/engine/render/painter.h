@@ -12,6 +12,7 @@ namespace quillon {
 
 class Atlas;
 class Batch;
+class MeshPainter;
 class Stage;
 struct PlacedCharacter;
 struct Region;
@@ -38,8 +39,10 @@ class Painter {
                  Vec2 offset = {0, 0});
 
   // Draws what is batched, then lets `draw` call GL itself. The viewport is the node's rectangle, whose size in pixels
-  // it is told, the scissor is the clip, and depth is cleared. It must leave the framebuffer bound as it found it.
+  // it is told, and the scissor is the clip. It must leave the framebuffer bound as it found it.
   void DrawRaw(const Placement& placement, const std::function<void(Vec2 pixels)>& draw);
+  // For use within DrawRaw.
+  MeshPainter& Meshes() const { return *meshes_; }
 
   float PixelsPerUnit() const { return pixelsPerUnit_; }
 
@@ -52,6 +55,7 @@ class Painter {
 
   std::unique_ptr<Atlas> atlas_;
   std::unique_ptr<Batch> batch_;
+  std::unique_ptr<MeshPainter> meshes_;
   Vec2 screen_{1};
   float pixelsPerUnit_ = 1;
 };

@@ -12,9 +12,10 @@ namespace {
 
 using Message = std::array<char, 2048>;
 
-void AttachStage(GLuint program, GLenum kind, const std::string& file) {
-  const auto source = ReadResource(file);
+void AttachStage(GLuint program, GLenum kind, const std::string& file, std::string_view preamble = {}) {
+  auto source = ReadResource(file);
   if (!source) Fail("there is no shader {}", file);
+  if (!preamble.empty()) source->insert(source->find('\n') + 1, fmt::format("{}\n#line 2\n", preamble));
   const GLuint stage = glCreateShader(kind);
   const char* text = source->c_str();
   glShaderSource(stage, 1, &text, nullptr);
@@ -39,10 +40,11 @@ void Link(GLuint program, std::string_view name) {
 
 }  // namespace
 
-Shader::Shader(std::string_view vertexName, std::string_view fragmentName) : id_(glCreateProgram()) {
+Shader::Shader(std::string_view vertexName, std::string_view fragmentName, std::string_view preamble)
+    : id_(glCreateProgram()) {
   try {
     AttachStage(id_, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", vertexName));
-    AttachStage(id_, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", fragmentName));
+    AttachStage(id_, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", fragmentName), preamble);
     Link(id_, fragmentName);
   } catch (...) {
     glDeleteProgram(id_);

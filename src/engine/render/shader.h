@@ -12,7 +12,8 @@ class Shader {
  public:
   // Throws with the file's name and the compiler's message.
   explicit Shader(std::string_view name) : Shader(name, name) {}
-  Shader(std::string_view vertexName, std::string_view fragmentName);
+  // `preamble` is read as part of the fragment shader, straight after its version line.
+  Shader(std::string_view vertexName, std::string_view fragmentName, std::string_view preamble = {});
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
   ~Shader();
