@@ -8,12 +8,13 @@
 namespace quillon {
 
 void Image::SetSprite(const Sprite* sprite) {
+  spriteMissing_ = !sprite;
   if (std::exchange(sprite_, sprite) != sprite) Node::InvalidateLayout();
 }
 
 void Image::Describe(Fields& fields) {
   fields.Custom("sprite", [this](std::string_view name) {
-    SetSprite(FindSprite(name));
+    sprite_ = FindSprite(name);
     if (!sprite_ && !name.empty()) Fail("there is no sprite \"{}\"", name);
   });
   fields.Value("color", color);
@@ -30,11 +31,16 @@ void Image::Describe(Fields& fields) {
 }
 
 // The padding is for the node's children; the sprite lies under it too.
-Vec2 Image::Preferred() const { return sprite_ ? sprite_->size - node().GetBox().padding.Total() : Vec2(0); }
+Vec2 Image::Preferred() const {
+  if (!sprite_) return Vec2(0);
+  const Box& box = node().GetBox();
+  const bool wrapsChildren = sprite_->IsSliced() && box.flow != Flow::None;
+  return (wrapsChildren ? sprite_->borders.Total() : sprite_->size) - box.padding.Total();
+}
 
 void Image::Draw(Painter& painter, const Placement& placement) {
   const Vec2 size = placement.size;
-  if (!(amount > 0) || size.x <= 0 || size.y <= 0) return;
+  if (spriteMissing_ || !(amount > 0) || size.x <= 0 || size.y <= 0) return;
   Placement own = placement;
   for (const int axis : {0, 1}) {
     if (!flip[axis]) continue;

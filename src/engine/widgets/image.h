@@ -14,6 +14,8 @@ class Image : public Behaviour {
 
   void SetSprite(const Sprite* sprite);
   const Sprite* GetSprite() const { return sprite_; }
+  // Code has asked for a sprite that does not exist. Nothing is drawn then.
+  bool IsSpriteMissing() const { return spriteMissing_; }
 
   void Describe(Fields& fields) override;
   std::optional<float> PreferredWidth() const override { return Preferred().x; }
@@ -32,6 +34,7 @@ class Image : public Behaviour {
   void DrawTiled(Painter& painter, const Placement& placement) const;
 
   const Sprite* sprite_ = nullptr;
+  bool spriteMissing_ = false;
 };
 
 }  // namespace quillon

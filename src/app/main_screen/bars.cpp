@@ -1,0 +1,113 @@
+#include "app/main_screen/main_panel.h"
+#include "foundation/toolkit/number_text.h"
+#include "ui/kit/children.h"
+#include "ui/messages/tips_panel.h"
+#include "world/record/d_main.h"
+
+namespace quillon {
+namespace {
+
+using Resource = C_Enume::prop_item;
+
+struct Stock {
+  std::string_view child;
+  int resource;
+};
+
+constexpr Stock kStocks[] = {{"ly", Resource::灵元},
+                             {"lh", Resource::灵魂},
+                             {"by", Resource::本源},
+                             {"hd", Resource::混沌},
+                             {"jl", Resource::劫力}};
+
+// Older versions let a sum run past the integer range; a stock this far below zero is such a sum.
+constexpr int kWrappedStock = -10'000;
+constexpr int kNoFunction = -1;
+
+std::string CurrentBlock(std::string_view heading, std::string_view text) {
+  return fmt::format("<color=#DB3737>--------- {})\n{}</color>\n\n", heading, text);
+}
+
+std::string LaterBlock(std::string_view name, std::string_view text) {
+  return fmt::format("--------- {} ----------\n{}\n\n", name, text);
+}
+
+void ShowTable(UpPanel& panel, const std::string& title, const std::string& body) {
+  SetText(panel.node(), "Title", title);
+  SetText(panel.node(), "Scroll/Viewport/Content/Body", body);
+  panel.Show();
+}
+
+}  // namespace
+
+void MainPanel::BindBars() {
+  BindButton(*topPanel, "Btn_level", [this] { ShowGradeTable(); });
+  BindButton(*topPanel, "Btn_level1", [this] { ShowLevelTable(); });
+}
+
+void MainPanel::ShowYear(int year) { SetText(*timeT, ".", fmt::format("{}年", year)); }
+
+void MainPanel::UpdateDown() {
+  for (const auto& [child, resource] : kStocks) {
+    const int stock = World().GetAttribute(resource);
+    if (resource == Resource::劫力 && stock < kWrappedStock) World().CorrectionAttribute(resource);
+    SetText(downPanel->Child(child), "valueT", std::to_string(stock));
+  }
+}
+
+void MainPanel::InitDownPanel_HD() {
+  if (!Tables().propRecv.contains(Resource::混沌)) return;
+  SetActive(*downPanel, "hd/hd", World().GetRecv().at(Resource::混沌) <= 0);
+}
+
+void MainPanel::Update_zl() {
+  const int64_t power = World().GetAtt();
+  ShowZL(power);
+  BindButton(*topPanel, "Btn_att", [power] {
+    ShowNotice("战力说明", fmt::format("受天道等级影响\n\n受世界修士影响\n\n\n当前战力:{}", power));
+  });
+}
+
+void MainPanel::ShowZL(int64_t zl) { SetText(*topPanel, "Btn_att/Text", "战力:" + GameScript::Value_Int_AddUnit(zl)); }
+
+void MainPanel::Update_MasterLevel() { SetText(*topPanel, "Btn_level/Text", World().MasterGrade().name); }
+
+void MainPanel::Update_WorldLevel() {
+  SetText(*topPanel, "Btn_level1/Text", Tables().wordLevel[World().Get_Word_Level()].name);
+}
+
+void MainPanel::ShowGradeTable() {
+  const C_Master_grade& current = dMain->MasterGrade();
+  std::string body;
+  for (const C_Master_grade& row : Tables().masterGrade) {
+    if (row.grade < current.grade) continue;
+    std::string text = fmt::format("天眼关注数:{}\n最大离线时间:{}", row.look_count, row.max_off);
+    if (row.func_open != kNoFunction) text += "\n开放功能:" + Tables().funcItem[row.func_open].name;
+    body += row.grade == current.grade ? CurrentBlock(row.name + " (进度:" + dMain->Get_MasterLevel_Schedule(), text)
+                                       : LaterBlock(row.name, text);
+  }
+  ShowTable(*upPanel, current.name, body);
+}
+
+void MainPanel::ShowLevelTable() {
+  const C_World_level& current = Tables().wordLevel[dMain->Get_Word_Level()];
+  std::string body;
+  for (const C_World_level& row : Tables().wordLevel) {
+    if (row.level < current.level) continue;
+    const std::string text = fmt::format("气运之子数量:{}\n本源影响:{}-{}\n战斗失败损失界元:{}", row.fate_count,
+                                         row.energy_eff.at(0), row.energy_eff.at(1), row.fight_loss);
+    body += row.level == current.level
+                ? CurrentBlock(row.name + " ----------(进度:" + dMain->Get_WoldLevel_Schedule(), text)
+                : LaterBlock(row.name, text);
+  }
+  ShowTable(*upPanel, current.name, body);
+}
+
+void MainPanel::UpdateGalaxy() {
+  ShowBtnZF();
+  SetText(*topPanel, "GalaxyT/Text", Tables().galaxyItem[World().galaxy].name);
+  TransformEx::HideChilds(*galaxy);
+  galaxy->ChildAt(World().galaxy % galaxy->ChildCount()).SetActive(true);
+}
+
+}  // namespace quillon

@@ -1,0 +1,99 @@
+#include "app/main_screen/main_panel.h"
+
+#include "engine/platform/device.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
+#include "foundation/game_config.h"
+#include "foundation/storage/secret_tool.h"
+#include "services/network/call_server.h"
+#include "services/network/network_tool.h"
+#include "ui/animation/animal_text.h"
+#include "ui/kit/children.h"
+#include "ui/messages/save_panel.h"
+#include "ui/messages/tips_panel.h"
+#include "world/record/d_main.h"
+#include "world/save/data_manager.h"
+#include "world/time/time_manage.h"
+
+namespace quillon {
+
+void MainPanel::Describe(Fields& fields) {
+  for (const auto& [name, handle] : std::initializer_list<std::pair<std::string_view, Handle<Node>*>>{
+           {"topPanel", &topPanel}, {"downPanel", &downPanel}, {"btnsPanel", &btnsPanel}, {"timeT", &timeT},
+           {"galaxy", &galaxy},     {"map0", &map0},           {"map1", &map1},           {"earth", &earth},
+           {"myWord", &myWord},     {"adBtn", &adBtn},         {"btn_force", &btn_force}, {"btn_fate", &btn_fate},
+           {"btn_race", &btn_race}, {"btn_lw", &btn_lw},       {"btn_cave", &btn_cave},   {"btn_equip", &btn_equip},
+           {"btn_rule", &btn_rule}, {"Btn_lh", &Btn_lh},       {"btn_ts", &btn_ts},       {"btn_ty1", &btn_ty1},
+           {"btn_gz", &btn_gz},     {"btn_tc", &btn_tc},       {"btn_tf", &btn_tf},       {"btn_tz", &btn_tz},
+           {"btn_tj", &btn_tj},     {"btn_tm", &btn_tm},       {"btn_ty", &btn_ty}}) {
+    fields.Reference(name, *handle);
+  }
+  fields.Reference("animal_T", animal_T);
+  fields.Reference("upPanel", upPanel);
+  fields.Action("Btn_Save", [this] { Btn_Save(); });
+
+  // Beings
+
+  // The map and creation
+
+  // Holdings and peoples
+
+  // Favours and projects
+
+  // Heaven's powers
+
+  // Other worlds
+
+  // Settings and services
+}
+
+void MainPanel::OnCreate() {
+  nInstace = this;
+  SetView(this);
+  Stage& stage = Stage::Current();
+  stage.runsInBackground = true;
+  stage.targetFrameRate = 30;
+  stage.verticalSyncCount = 2;
+}
+
+void MainPanel::InitUI() {
+  dMain = &World();
+  if (dMain->upVersion < C_Enume::version) {
+    ShowNotice("版本提示", "由于版本改动较大，之前的存档将不支持使用\n\n游戏将删除存档后重新开始", [] {
+      DataManager::Instance().DelFile(0);
+      Stage::Current().LoadScene(0);
+    });
+  }
+  BindBars();
+  ShowYear(dMain->nTime);
+  Init_Show_Btn();
+  UpdateGalaxy();
+  UpdateDown();
+  InitDownPanel_HD();
+  Go_Map();
+  BindButton(*topPanel, "Btn_sj", [this] { ToggleView(); });
+  TimeManage::AddTimeEvent([this] { TimeUpdate(); });
+}
+
+void MainPanel::TimeUpdate() { dMain->TimeUpdate(); }
+
+void MainPanel::OnFrame(float seconds) {
+  if (dMain) dMain->UpdateSeconds(seconds);
+}
+
+void MainPanel::Btn_Save() {
+  dMain->SetOffline();
+  SavePanel::nInstace->Save();
+  SaveUrl();
+}
+
+void MainPanel::SaveUrl() {
+  const int level = dMain->Get_Word_Level();
+  const std::string query =
+      fmt::format("plat_id={}&user_key={}&name={}&time={}&level={}&power={}&figure={}&force={}&race={}",
+                  GameConfig::PlatID, NetworkTool::UrlEncode(DeviceIdentifier()), NetworkTool::UrlEncode(dMain->name),
+                  dMain->nTime, level, dMain->GetAtt(), dMain->npcList.size(), dMain->force.size(), dMain->race.size());
+  NetworkTool::AsyncGet(*this, SignedUrl(CallServer::Instance().SaveUrl(), query));
+}
+
+}  // namespace quillon

@@ -1,0 +1,122 @@
+// The main screen: the two bars, the buttons of the player's powers and the two views. It is where the world's
+// reports arrive, and it knows every other screen. Each section below names the source that holds it.
+#pragma once
+
+#include "ui/kit/form_control.h"
+#include "world/world_view.h"
+
+namespace quillon {
+
+class AnimalText;
+class D_Main;
+
+// The table of the master grades or of the world levels.
+class UpPanel : public FormControl {};
+
+class MainPanel : public Behaviour, public WorldView {
+ public:
+  enum class WordType { 宇宙, 世界 };
+
+  static inline Handle<MainPanel> nInstace;
+
+  // ---- Set-up, time and saving: main_panel.cpp
+  void InitUI();
+  void TimeUpdate();
+  void Btn_Save() override;
+  void SaveUrl();
+  void Describe(Fields& fields) override;
+
+  // ---- What the world tells the player: notices.cpp
+  void Toast(const std::string& text) override;
+  void ShowTips(const std::string& text) override;
+  void ShowOnePanel(const std::string& title, const std::string& body, const std::function<void()>& answered) override;
+  void ShowMasterExp(int exp) override;
+
+  // ---- The bars: bars.cpp
+  void ShowYear(int year) override;
+  void UpdateDown() override;
+  void InitDownPanel_HD() override;
+  void Update_zl() override;
+  void ShowZL(int64_t zl) override;
+  void Update_MasterLevel() override;
+  void Update_WorldLevel() override;
+  void UpdateGalaxy() override;
+
+  // ---- The buttons that roads and grades open, and their marks: gates.cpp
+  void Init_Show_Btn();
+  void Init_Btn_Force() override;
+  void Init_Btn_Fate() override;
+  void Init_Btn_Race() override;
+  void Init_Btn_LW() override;
+  void Init_Btn_Cave() override;
+  void Init_Btn_Equip() override;
+  void Init_Btn_Rule() override;
+  void Show_Btn_LH() override;
+  void Init_Btn_TX() override;
+  void Init_Btn_MasterLevel() override;
+  void Show_TJ_Animal() override;
+  void Show_TY_Animal() override;
+  void Show_TY1_Animal() override;
+  void ShowBtnZF() override;
+  void ShowAdBtn() override;
+
+  // ---- The two views: views.cpp
+  void Go_Map();
+
+  // ---- Beings: being_screens.cpp
+
+  // ---- The map and creation: map_screens.cpp
+
+  // ---- Holdings and peoples: holding_screens.cpp
+
+  // ---- Favours and projects: favour_screens.cpp
+
+  // ---- Heaven's powers: heaven_screens.cpp
+
+  // ---- Other worlds: galaxy_screens.cpp
+
+  // ---- Settings and services: service_screens.cpp
+
+  WordType showWord = WordType::宇宙;
+
+ protected:
+  void OnCreate() override;
+  void OnFrame(float seconds) override;
+
+ private:
+  void BindBars();
+  void ShowGradeTable();
+  void ShowLevelTable();
+  void ToggleView();
+
+  D_Main* dMain = nullptr;  // null until play starts
+
+  Handle<Node> topPanel;
+  Handle<Node> downPanel;
+  Handle<Node> btnsPanel;
+  Handle<Node> timeT;   // the year
+  Handle<Node> galaxy;  // its children are the skies
+  Handle<Node> map0;    // the universe view
+  Handle<Node> map1;    // the world view
+  Handle<Node> earth;   // what swells as the universe view is left
+  Handle<Node> myWord;  // what shrinks as the world view is left
+  Handle<Node> adBtn;
+  Handle<AnimalText> animal_T;  // the experience just gained
+  Handle<UpPanel> upPanel;
+  bool changingView_ = false;
+
+  Handle<Node> btn_force, btn_fate, btn_race, btn_cave, btn_equip, btn_rule;
+  Handle<Node> btn_lw;   // 灵物
+  Handle<Node> Btn_lh;   // 轮回
+  Handle<Node> btn_ts;   // 探索
+  Handle<Node> btn_ty1;  // 天演
+  Handle<Node> btn_gz;   // 天眼
+  Handle<Node> btn_tc;   // 天赐
+  Handle<Node> btn_tf;   // 天罚
+  Handle<Node> btn_tz;   // 天诛
+  Handle<Node> btn_tj;   // 天劫
+  Handle<Node> btn_tm;   // 天命
+  Handle<Node> btn_ty;   // 天育
+};
+
+}  // namespace quillon

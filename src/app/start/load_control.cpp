@@ -1,0 +1,54 @@
+#include "app/start/load_control.h"
+
+#include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/text.h"
+#include "foundation/game_config.h"
+#include "foundation/tables/conf_manager.h"
+#include "services/host/host_bridges.h"
+#include "services/network/call_server.h"
+#include "services/words/word_manager.h"
+#include "world/save/data_manager.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kMostDots = 5;
+constexpr float kSecondsADot = 0.4f;
+constexpr int kWordListDays = 5;
+
+}  // namespace
+
+void LoadControl::Describe(Fields& fields) { fields.Reference("LoadingText", LoadingText); }
+
+void LoadControl::OnCreate() {
+  // A restart brings a new loader, and the last one must not go on beside it.
+  if (nInstace) nInstace->GetDestiny();
+  nInstace = this;
+  Stage::Current().KeepAcrossScenes(node());
+}
+
+void LoadControl::OnStart() {
+  ShowLoading();
+  CopyControy::GetPowe();
+  const auto ended = [this] { OnLoadEnd(); };
+  const Settings& settings = Settings::Current();
+  ConfManager::Instance().AsyncLoad(*this, ended);
+  DataManager::Instance().AsyncLoad(*this, ended);
+  CallServer::Instance().AsyncLoad(*this, GameConfig::InfoUrl(), GameConfig::ChnlID, ended);
+  WordManager::Instance().AsyncLoad(*this, settings.WordListUrl(), kWordListDays, settings.wordKey);
+}
+
+void LoadControl::OnLoadEnd() {
+  if (++load_count >= load_total) Stage::Current().LoadScene("main");
+}
+
+void LoadControl::ShowLoading() {
+  if (!LoadingText) return;
+  const std::string dots(show_index + 1, '.');
+  LoadingText->SetText(dots + "Loading" + dots);
+  show_index = (show_index + 1) % kMostDots;
+  CallAfter(kSecondsADot, [this] { ShowLoading(); });
+}
+
+}  // namespace quillon

@@ -1,0 +1,26 @@
+#include "ui/behaviours.h"
+
+#include "engine/scene/registry.h"
+#include "ui/animation/animations.h"
+#include "ui/components/components.h"
+#include "ui/kit/form_control.h"
+#include "ui/kit/item_btn.h"
+#include "ui/kit/sound_control.h"
+#include "ui/lists/item_title.h"
+#include "ui/messages/fun_tips_panel.h"
+#include "ui/messages/save_panel.h"
+#include "ui/messages/tips_control.h"
+#include "ui/messages/tips_panel.h"
+
+namespace quillon {
+
+void RegisterUiBehaviours(Registry& registry) {
+  RegisterAnimations(registry);
+  RegisterComponents(registry);
+  registry.Add<FormControl, ViewControl, BlankBtn, PopIn, SoundControl>();
+  registry.Add<itemBtn, ToggleBtn, ObjClick, ItemInput, ItemSlider, UIExtdClick, UIMultiClick>();
+  registry.Add<item_title, item_view, ScrollItem>();
+  registry.Add<TipsControl, TipsPanel, OnePanel, TwoPanel, FunTipsPanel, SavePanel>();
+}
+
+}  // namespace quillon

@@ -1,0 +1,31 @@
+// The banner that announces a newly opened function or a great deed. It hides itself, and does not stop the clock.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace quillon {
+
+class Text;
+
+class FunTipsPanel : public Behaviour {
+ public:
+  static inline Handle<FunTipsPanel> nInstace;
+
+  // There is no queue: a second text replaces the first and gets the full time.
+  void ShowTips(std::string str);
+  void ClosePanel() { nPanel->SetActive(false); }
+  bool IsShowing() const { return nPanel->IsActive(); }
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnCreate() override { nInstace = this; }
+
+ private:
+  Handle<Node> nPanel;
+  Handle<Text> t;
+};
+
+}  // namespace quillon

@@ -1,0 +1,45 @@
+// The gallery plays into every screen and state, checks what is on show and writes a picture of it.
+// A tour is one game, played by a function that is registered where it is written:
+//
+//   const Tour roads("roads", [](Visit& game) { game.Start(); game.Tap("btn_road"); game.Shoot("idle"); });
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver/session.h"
+
+namespace quillon {
+
+class Window;
+
+class Visit : public Session {
+ public:
+  Visit(Window& window, std::filesystem::path filePrefix) : window_(window), filePrefix_(std::move(filePrefix)) {}
+
+  // Lets `settling` seconds pass, then writes "<tour>-<state>.png". What is wrong with the screen is logged as errors.
+  void Shoot(std::string_view state, float settling = 0.25f);
+
+  int pictures = 0;
+
+ private:
+  Window& window_;
+  std::filesystem::path filePrefix_;
+};
+
+struct Tour {
+  Tour(std::string tourName, void (*playTour)(Visit&)) : name(std::move(tourName)), play(playTour) {
+    All().push_back(this);
+  }
+
+  static std::vector<const Tour*>& All();
+
+  std::string name;
+  void (*play)(Visit&);
+};
+
+// Missing sprites and glyphs, text that leaves its box, and buttons that something of their own screen covers.
+std::vector<std::string> InspectScreen();
+
+}  // namespace quillon
