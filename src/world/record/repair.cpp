@@ -46,7 +46,7 @@ void RepairCounter(D_Main& world, int kind, const auto& table, int offset) {
   int least = 0;
   for (const auto& record : table) least = std::max(least, record.id - offset);
   const int counter = world.c_id.Get(kind);
-  if (counter < least || counter > kMaxRecordID) world.c_id[kind] = least;
+  if (counter < least || counter > kMaxRecordID / 2) world.c_id[kind] = least;
 }
 
 void RepairCounters(D_Main& world) {
