@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "engine/platform/crypto.h"
+#include "foundation/storage/secret_tool.h"
 
 namespace quillon {
 
@@ -30,10 +30,8 @@ void ServerRequest::RequireNumber(std::string_view name, int64_t expected) const
 void ServerRequest::RequireToken() const {
   constexpr std::string_view kMarker = "&token=";
   const size_t marker = query.rfind(kMarker);
-  // An escaped query is ASCII, so its characters are its bytes.
-  const std::string_view signedPart = query.substr(0, marker);
   if (marker == std::string_view::npos ||
-      query.substr(marker + kMarker.size()) != Md5Hex(std::string(signedPart.rbegin(), signedPart.rend()))) {
+      query.substr(marker + kMarker.size()) != RequestToken(query.substr(0, marker))) {
     throw Refusal(Status::Forbidden, "bad token");
   }
 }

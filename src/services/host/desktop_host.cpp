@@ -1,6 +1,7 @@
 // The desktop as a host: a real clipboard and browser, but no chat app, store or package manager.
 #include "engine/core/log.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/desktop.h"
 #include "services/host/call_time.h"
 #include "services/host/host_app.h"
 
@@ -10,8 +11,8 @@ namespace {
 class DesktopHost final : public HostApp {
  public:
   bool JoinGroup(std::string_view /*key*/) override { return false; }
-  void CopyText(std::string_view text) override { (void)text; }
-  void OpenUrl(std::string_view url) override { (void)url; }
+  void CopyText(std::string_view text) override { Desktop::Current().SetClipboard(std::string(text)); }
+  void OpenUrl(std::string_view url) override { Desktop::Current().OpenUrl(url); }
 
   int64_t GetStartUpTime() override {
     return std::chrono::duration_cast<CallTime::Ticks>(WallClockNow().time_since_epoch() - MonotonicNow()).count();
@@ -20,7 +21,9 @@ class DesktopHost final : public HostApp {
   void ShowDialog(std::string_view message, std::string_view left, std::string_view right) override {
     LogInfo("The desktop shows no native dialog: {} [{}] [{}]", message, left, right);
   }
-  void OpenReviewPage(std::string_view /*appId*/) override { LogInfo("The desktop has no store to review the game in"); }
+  void OpenReviewPage(std::string_view /*appId*/) override {
+    LogInfo("The desktop has no store to review the game in");
+  }
   PackageManager* GetPackageManager() override { return nullptr; }
   void RunOnUiThread(std::function<void()> work) override { work(); }
 

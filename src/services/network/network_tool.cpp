@@ -3,6 +3,7 @@
 #include "engine/core/arithmetic.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/widgets/text.h"
 
 namespace quillon {
 namespace {
@@ -37,7 +38,7 @@ std::function<void(HttpReply)> ReportTo(ToolEvent<std::string> handler, bool log
 }
 
 void ShowPercentage(const Handle<Text>& progress, float share) {
-  (void)progress, (void)share;  // TEXT
+  if (progress) progress->SetText(fmt::format("{}%", ToInt(share * 100)));
 }
 
 std::string FirstAddress(AddressFamily family) {

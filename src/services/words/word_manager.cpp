@@ -11,6 +11,7 @@
 #include "engine/platform/crypto.h"
 #include "engine/platform/files.h"
 #include "engine/platform/resources.h"
+#include "foundation/storage/secret_tool.h"
 #include "services/network/network_tool.h"
 
 namespace quillon {
@@ -42,8 +43,8 @@ std::optional<Day> ParseDay(std::string_view text) {
     std::from_chars(piece.data(), piece.data() + piece.size(), numbers.emplace_back());
   }
   if (numbers.size() != 3) return std::nullopt;
-  const auto day = std::chrono::year(static_cast<int>(numbers[0])) / std::chrono::month(numbers[1]) /
-                   std::chrono::day(numbers[2]);
+  const auto day =
+      std::chrono::year(static_cast<int>(numbers[0])) / std::chrono::month(numbers[1]) / std::chrono::day(numbers[2]);
   return day.ok() && FormatDay(day) == text ? std::optional<Day>(day) : std::nullopt;
 }
 
@@ -78,8 +79,13 @@ bool WordManager::CheckWord(std::string_view text, std::string& word) const {
 bool WordManager::ParseText(std::string_view text) {
   const auto pieces = Split(text, ' ');
   const auto day = pieces.size() == 2 ? ParseDay(pieces[0]) : std::nullopt;
-  if (!day || !Guard([&] { AddWords(AesDecrypt(DecodeBase64(pieces[1]).value(), _save_key).value()); })) return true;
-  return (Today() - *day).count() >= _upd_day;
+  if (!day) return true;
+  const bool added = Guard([&] {
+    const auto payload = SecretTool::RijndaelDecrypt(pieces[1], _save_key);
+    if (!payload) Fail("The stored banned words are damaged or were enciphered under another key");
+    AddWords(*payload);
+  });
+  return !added || (Today() - *day).count() >= _upd_day;
 }
 
 bool WordManager::ParseData(std::string_view reply) {
@@ -94,7 +100,7 @@ bool WordManager::ParseData(std::string_view reply) {
   boost::replace_all(payload, "\\/", "/");
   return Guard([&] {
     AddWords(payload);
-    ReplaceFile(_file_path, FormatDay(Today()) + " " + EncodeBase64(AesEncrypt(payload, _save_key)));
+    ReplaceFile(_file_path, FormatDay(Today()) + " " + SecretTool::RijndaelEncrypt(payload, _save_key));
   });
 }
 
