@@ -145,6 +145,7 @@ bool Npc_Move::PursueCave(D_Npc& npc) {
   }
   View().ShowAnima(C_Enume::MapAnimal::打架, position);
   if (won) {
+    if (npc.caveID > 0) world.map.Set_UpCave();
     world.Set_Cave_Director(npc, *cave);
     world.map.datas_cave.CleanData(cave->id, cave->mID, cave->pID);
   }

@@ -102,6 +102,15 @@ void RepairPeoples(D_Main& world) {
   }
 }
 
+void RepairBehaviour(D_AI& state) {
+  if (!NPC_AI_Manager::GetAlienAI(state.step)) state.step = C_Enume::NpcStep::空闲;
+  // From far beyond the map's edge, a being would never walk back.
+  const Geography& geography = Geography::Shipped();
+  if (!(Distance(state.Position(), Vec3(0)) <= glm::length(geography.size))) {
+    state.SetPosition(geography.continents.front().slots.front());
+  }
+}
+
 void RepairBeing(const D_Main& world, D_Npc& npc) {
   const ConfTables& conf = Tables();
   OrFirst(npc.Level, conf.figureLevel);
@@ -119,19 +128,17 @@ void RepairBeing(const D_Main& world, D_Npc& npc) {
   KeepKnown(npc.c_goods, world.goods);
   npc.sex = npc.sex != 0;
   npc.death = npc.death != 0;
-  if (!NPC_AI_Manager::GetAlienAI(npc.aiData.step)) npc.aiData.step = C_Enume::NpcStep::空闲;
-  for (float* coordinate : {&npc.aiData.x, &npc.aiData.y, &npc.aiData.z}) Finite(*coordinate);
+  npc.icon = std::clamp(npc.icon, 1, C_Enume::figureIcon - 1);
+  RepairBehaviour(npc.aiData);
 }
 
-// The first living being that claims a land keeps it, and a treasure is held by the being that it names.
+// The first being that claims a land keeps it, a treasure is held by the being that it names, and the dead hold
+// nothing.
 void RepairHoldings(D_Main& world) {
   std::unordered_set<int> claimed;
-  for (const int death : {0, 1}) {
-    for (D_Npc& npc : world.npcList) {
-      if (npc.death == death && !(world.dCave.contains(npc.caveID) && claimed.insert(npc.caveID).second)) {
-        npc.caveID = 0;
-      }
-    }
+  for (D_Npc& npc : world.npcList) {
+    if (npc.death) npc.goods.clear();
+    if (npc.death || !world.dCave.contains(npc.caveID) || !claimed.insert(npc.caveID).second) npc.caveID = 0;
   }
 
   std::unordered_set<int> listed;

@@ -1,0 +1,37 @@
+// What one year costs a late world, with the figure of its power that the main screen then refreshes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "driver/late_world.h"
+#include "engine/core/chance.h"
+#include "world/record/d_main.h"
+#include "world/world_view.h"
+
+namespace quillon {
+namespace {
+
+// The world ages as it is measured, so every run takes the same years of it.
+constexpr int kSettlingYears = 100;
+constexpr int kMeasuredYears = 300;
+
+class PowerFigure : public WorldView {
+  void Update_zl() override { benchmark::DoNotOptimize(World().GetAtt()); }
+};
+
+void Year(benchmark::State& state) {
+  ConfManager::Instance().Load();
+  RulesChance().Seed(1);
+  D_Main world;
+  FillLateWorld(world, static_cast<int>(state.range(0)));
+  PowerFigure view;
+  SetView(&view);
+  for (int year = 0; year < kSettlingYears; ++year) world.TimeUpdate();
+  for ([[maybe_unused]] auto year : state) world.TimeUpdate();
+  state.counters["living"] = static_cast<double>(std::ranges::count_if(world.npcList, &D_Npc::IsAlive));
+}
+
+BENCHMARK(Year)->Arg(1'000)->Arg(10'000)->Iterations(kMeasuredYears)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillon
