@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
@@ -71,11 +73,25 @@ void WriteDurably(const fs::path& path, std::string_view content) {
   if (Sabotaged(FileStep::Close, path) || !file.Close()) FailTo("close", path);
 }
 
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : "."; }
+
 // Makes a rename survive a power cut. Some file systems cannot, and the rename has happened either way.
 void SyncFolderOf(const fs::path& path) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const Descriptor descriptor(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (descriptor.IsOpen()) fsync(descriptor.Get());
+}
+
+// A writer that was killed leaves "<name>.<thread>.tmp" behind, which may be as large as a save.
+void RemoveLeftovers(const fs::path& path) {
+  const std::string prefix = path.filename().string() + ".";
+  std::error_code error;
+  for (fs::directory_iterator entry(FolderOf(path), error); entry != fs::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (!name.starts_with(prefix)) continue;
+    pid_t thread = 0;
+    const std::string_view rest = std::from_chars(name.c_str() + prefix.size(), name.c_str() + name.size(), thread).ptr;
+    if (rest == ".tmp" && thread > 0 && kill(thread, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
+  }
 }
 
 }  // namespace
@@ -128,6 +144,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {
+  RemoveLeftovers(path);
   // Named after the thread, so that two writers, even of two processes, never share one.
   const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
   try {

@@ -110,7 +110,8 @@ void CsjUnAdsHandler::OnPlayNotice(AdvertKind kind, const AdvertNotice& notice) 
 void CsjUnAdsHandler::EndShowing(AdvertKind kind, AdvertCode code) {
   StateOf(kind) = LoadState::Absent;
   DoCallback(code);
-  Load(kind);
+  // The callback may have asked for the next advert already.
+  if (StateOf(kind) == LoadState::Absent) Load(kind);
 }
 
 }  // namespace quillon
