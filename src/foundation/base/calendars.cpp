@@ -13,25 +13,25 @@ bool IsLeap(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 !
 
 }  // namespace
 
-void DateMgr::Init(int date) { TimeTool::IntToDate(date, year_, month_, day_); }
+void DateMgr::Init(int date) { TimeTool::IntToDate(date, _current_year, _current_month, _current_day); }
 
 void DateMgr::Init(int year, int month, int day) {
-  year_ = year;
-  month_ = month;
-  day_ = day;
+  _current_year = year;
+  _current_month = month;
+  _current_day = day;
 }
 
-int DateMgr::CurrentDate() const { return TimeTool::DateToInt(year_, month_, day_); }
+int DateMgr::CurrentDate() const { return TimeTool::DateToInt(_current_year, _current_month, _current_day); }
 
 void DateMgr::Work() {
-  if (day_ < GetDayByMonth()) {
-    ++day_;
+  if (_current_day < GetDayByMonth()) {
+    ++_current_day;
   } else {
-    if (month_ == kMonths) {
-      Init(Add(year_, 1), 1, 1);
+    if (_current_month == kMonths) {
+      Init(Add(_current_year, 1), 1, 1);
       OnYearChange();
     } else {
-      Init(year_, Add(month_, 1), 1);
+      Init(_current_year, Add(_current_month, 1), 1);
     }
     OnMonthChange();
   }
@@ -48,26 +48,26 @@ int DateMgr::GetDayByMonth(int year, int month) {
 }
 
 int DateMgr::GetSurplusDay() const {
-  int days = Subtract(GetDayByMonth(), day_);
-  for (int month = kMonths; month > month_; --month) days = Add(days, GetDayByMonth(month));
+  int days = Subtract(GetDayByMonth(), _current_day);
+  for (int month = kMonths; month > _current_month; --month) days = Add(days, GetDayByMonth(month));
   return days;
 }
 
-void PeriodMgr::Init(int date) { TimeTool::IntToDate(date, year_, period_); }
+void PeriodMgr::Init(int date) { TimeTool::IntToDate(date, _current_year, _current_period); }
 
 void PeriodMgr::Init(int year, int period, int /*day*/) {
-  year_ = year;
-  period_ = period;
+  _current_year = year;
+  _current_period = period;
 }
 
-int PeriodMgr::CurrentDate() const { return TimeTool::DateToInt(year_, period_); }
+int PeriodMgr::CurrentDate() const { return TimeTool::DateToInt(_current_year, _current_period); }
 
 void PeriodMgr::Advance(int periodsInYear) {
-  if (period_ < periodsInYear) {
-    ++period_;
+  if (_current_period < periodsInYear) {
+    ++_current_period;
     return;
   }
-  Init(Add(year_, 1), 1);
+  Init(Add(_current_year, 1), 1);
   OnYearChange();
 }
 
@@ -82,7 +82,7 @@ void QuarMgr::Work() {
 }
 
 void YearMgr::IncreaseYear() {
-  year_ = Add(year_, 1);
+  _current_year = Add(_current_year, 1);
   OnYearChange();
 }
 

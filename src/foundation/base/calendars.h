@@ -22,15 +22,15 @@ class DateMgr : public ITimeMgr {
   void Init(int year, int month, int day);
   void Work();
 
-  int CurrentYear() const { return year_; }
-  int CurrentMonth() const { return month_; }
-  int CurrentDay() const { return day_; }
+  int CurrentYear() const { return _current_year; }
+  int CurrentMonth() const { return _current_month; }
+  int CurrentDay() const { return _current_day; }
   int CurrentDate() const override;
 
-  int GetDayByYear() const { return GetDayByYear(year_); }
+  int GetDayByYear() const { return GetDayByYear(_current_year); }
   static int GetDayByYear(int year);
-  int GetDayByMonth() const { return GetDayByMonth(month_); }
-  int GetDayByMonth(int month) const { return GetDayByMonth(year_, month); }
+  int GetDayByMonth() const { return GetDayByMonth(_current_month); }
+  int GetDayByMonth(int month) const { return GetDayByMonth(_current_year, month); }
   static int GetDayByMonth(int year, int month);
   // The days of this year that come after today.
   int GetSurplusDay() const;
@@ -40,9 +40,9 @@ class DateMgr : public ITimeMgr {
   DateChangeEvent OnYearChange;
 
  private:
-  int year_ = 0;
-  int month_ = 0;
-  int day_ = 0;
+  int _current_year = 0;
+  int _current_month = 0;
+  int _current_day = 0;
 };
 
 // A year of equal periods, counted from 1. Packs as year * 100 + period.
@@ -51,18 +51,18 @@ class PeriodMgr : public ITimeMgr {
   void Init(int date);
   void Init(int year, int period, int day = 0);
 
-  int CurrentYear() const { return year_; }
+  int CurrentYear() const { return _current_year; }
   int CurrentDate() const override;
 
   DateChangeEvent OnYearChange;
 
  protected:
-  int Period() const { return period_; }
+  int Period() const { return _current_period; }
   void Advance(int periodsInYear);
 
  private:
-  int year_ = 0;
-  int period_ = 0;
+  int _current_year = 0;
+  int _current_period = 0;
 };
 
 class MonthMgr : public PeriodMgr {
@@ -83,17 +83,17 @@ class QuarMgr : public PeriodMgr {
 
 class YearMgr : public ITimeMgr {
  public:
-  void Init(int year) { year_ = year; }
+  void Init(int year) { _current_year = year; }
   void Work() { IncreaseYear(); }
   void IncreaseYear();
 
-  int CurrentYear() const { return year_; }
-  int CurrentDate() const override { return year_; }
+  int CurrentYear() const { return _current_year; }
+  int CurrentDate() const override { return _current_year; }
 
   DateChangeEvent OnYearChange;
 
  private:
-  int year_ = 0;
+  int _current_year = 0;
 };
 
 }  // namespace quillon

@@ -18,21 +18,21 @@ class ObjectPool : public SingleObject<ObjectPool<T>> {
   }
   // Null when the pool is empty and there is no factory.
   std::unique_ptr<T> Alloc(const std::function<std::unique_ptr<T>()>& factory) {
-    if (objects_.empty()) return factory ? factory() : nullptr;
-    std::unique_ptr<T> object = std::move(objects_.back());
-    objects_.pop_back();
+    if (_object_stack.empty()) return factory ? factory() : nullptr;
+    std::unique_ptr<T> object = std::move(_object_stack.back());
+    _object_stack.pop_back();
     return object;
   }
 
   void Deloc(std::unique_ptr<T> object) {
-    if (object) objects_.push_back(std::move(object));
+    if (object) _object_stack.push_back(std::move(object));
   }
   void Deloc(std::vector<std::unique_ptr<T>> objects) {
     for (std::unique_ptr<T>& object : objects) Deloc(std::move(object));
   }
 
  private:
-  std::vector<std::unique_ptr<T>> objects_;
+  std::vector<std::unique_ptr<T>> _object_stack;
 };
 
 }  // namespace quillon

@@ -19,7 +19,7 @@ using DataChangeEvent = ChangeEvent<T>;
 template <class T>
 class ValueData {
  public:
-  explicit ValueData(T value) : value_(std::move(value)) {}
+  explicit ValueData(T value) : _value(std::move(value)) {}
   virtual ~ValueData() = default;
 
   // Also removes the listeners.
@@ -28,36 +28,36 @@ class ValueData {
     SetValue(std::move(value));
   }
 
-  virtual T Value() const { return value_; }
+  virtual T Value() const { return _value; }
   // Tells nobody.
-  virtual void SetValue(T value) { value_ = std::move(value); }
+  virtual void SetValue(T value) { _value = std::move(value); }
   virtual void Update(T value) {
-    if (value != value_) Store(std::move(value));
+    if (value != _value) Store(std::move(value));
   }
 
   ChangeEvent<T> OnValueChange;
 
  protected:
   virtual void Store(T value) {
-    const T old = std::exchange(value_, std::move(value));
-    OnValueChange(old, value_);
+    const T old = std::exchange(_value, std::move(value));
+    OnValueChange(old, _value);
   }
 
  private:
-  T value_;
+  T _value;
 };
 
 // The first value, and one given to SetValue, may lie outside the bounds.
 template <class T>
 class BoundedData : public ValueData<T> {
  public:
-  BoundedData(T value, T min, T max) : ValueData<T>(value), min_(min), max_(max) {}
+  BoundedData(T value, T min, T max) : ValueData<T>(value), _min(min), _max(max) {}
 
-  T Min() const { return min_; }
-  T Max() const { return max_; }
+  T Min() const { return _min; }
+  T Max() const { return _max; }
 
   // Whether the change would stay within the bounds.
-  bool Check(T change) const { return change == 0 || (Sum(change) >= min_ && Sum(change) <= max_); }
+  bool Check(T change) const { return change == 0 || (Sum(change) >= _min && Sum(change) <= _max); }
   void Change(T change) {
     if (change != 0) this->Store(Clamped(Sum(change)));
   }
@@ -69,10 +69,10 @@ class BoundedData : public ValueData<T> {
   using Wide = std::conditional_t<std::integral<T>, __int128_t, T>;
 
   Wide Sum(T change) const { return static_cast<Wide>(this->Value()) + change; }
-  T Clamped(Wide value) const { return static_cast<T>(std::max<Wide>(min_, std::min<Wide>(value, max_))); }
+  T Clamped(Wide value) const { return static_cast<T>(std::max<Wide>(_min, std::min<Wide>(value, _max))); }
 
-  T min_;
-  T max_;
+  T _min;
+  T _max;
 };
 
 using IntData = BoundedData<int>;

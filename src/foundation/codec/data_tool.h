@@ -2,6 +2,7 @@
 // data: a missing key gives the default and a value that does not parse gives 0, which keeps old saves readable.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <functional>

@@ -17,23 +17,23 @@ std::shared_ptr<TaskService::Task> TaskService::CreateTask(TaskHandle handle, Ta
 }
 
 void TaskService::Task::Start() {
-  if (running_) return;
+  if (_running) return;
   Instance->StartRoutine(Run(shared_from_this(), ++run_));
-  running_ = true;
-  paused_ = false;
+  _running = true;
+  _paused = false;
 }
 
 Routine TaskService::Task::Run(std::shared_ptr<Task> task, int run) {
-  const auto isWanted = [&] { return task->running_ && task->run_ == run; };
+  const auto isWanted = [&] { return task->_running && task->run_ == run; };
   co_await NextFrame();
-  Routine routine = task->handle_ ? task->handle_() : Routine();
+  Routine routine = task->_handle ? task->_handle() : Routine();
   while (isWanted()) {
-    const bool failed = !task->paused_ && !Guard([&] { routine.Advance(Stage::Current().FrameSeconds()); });
+    const bool failed = !task->_paused && !Guard([&] { routine.Advance(Stage::Current().FrameSeconds()); });
     if (failed || routine.Done()) break;
     co_await NextFrame();
   }
   const bool stopped = !isWanted();
-  if (!stopped) task->running_ = false;
+  if (!stopped) task->_running = false;
   task->Finished(stopped);
 }
 

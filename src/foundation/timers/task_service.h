@@ -17,25 +17,25 @@ class TaskService : public Behaviour {
  public:
   class Task : public std::enable_shared_from_this<Task> {
    public:
-    explicit Task(TaskHandle handle) : handle_(std::move(handle)) {}
+    explicit Task(TaskHandle handle) : _handle(std::move(handle)) {}
 
     // The routine's first step runs in the next frame.
     void Start();
-    void Pause() { paused_ = true; }
-    void Conti() { paused_ = false; }
-    void Stop() { running_ = false; }
+    void Pause() { _paused = true; }
+    void Conti() { _paused = false; }
+    void Stop() { _running = false; }
 
-    bool Running() const { return running_; }
-    bool Paused() const { return paused_; }
+    bool Running() const { return _running; }
+    bool Paused() const { return _paused; }
 
     Event<bool> Finished;  // with whether it was stopped
 
    private:
     static Routine Run(std::shared_ptr<Task> task, int run);
 
-    TaskHandle handle_;
-    bool running_ = false;
-    bool paused_ = false;
+    TaskHandle _handle;
+    bool _running = false;
+    bool _paused = false;
     int run_ = 0;  // counts the starts, so that a stopped run is not revived by the next
   };
 

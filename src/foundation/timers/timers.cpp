@@ -25,9 +25,9 @@ Routine DownTimer::Run(int number, std::function<void()> update, std::function<v
 void ObjectTimer::Describe(Fields& fields) { fields.Value("ShowTime", ShowTime); }
 
 void ObjectTimer::OnFrame(float seconds) {
-  shownFor_ += seconds;
-  if (shownFor_ <= ShowTime) return;
-  shownFor_ = 0;
+  _now_time += seconds;
+  if (_now_time <= ShowTime) return;
+  _now_time = 0;
   node().SetActive(false);
 }
 

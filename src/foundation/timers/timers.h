@@ -40,7 +40,7 @@ class ObjectTimer : public Behaviour {
  private:
   void OnFrame(float seconds) override;
 
-  float shownFor_ = 0;
+  float _now_time = 0;
 };
 
 }  // namespace quillon
