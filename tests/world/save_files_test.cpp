@@ -34,7 +34,7 @@ class SaveFiles : public testing::Test {
     saves.AsyncSave(*host, [this](SaveOutcome outcome) { ends.push_back(outcome); });
   }
   void Frames(int count = 20) {
-    for (; count > 0; --count) stage.Step(0.02f);
+    for (; count > 0; --count) stage->Step(0.02f);
   }
   // Leaves the world "old" on disk and the world "new" in play.
   void SaveAndMoveOn() {
@@ -58,8 +58,8 @@ class SaveFiles : public testing::Test {
   TempDataFolder folder;
   DataManager& saves = DataManager::Instance();
   std::vector<SaveOutcome> ends;
-  Stage stage;
-  Handle<Behaviour> host = &stage.Root().AddChild("Host").Add<Behaviour>();
+  std::unique_ptr<Stage> stage = std::make_unique<Stage>();
+  Handle<Behaviour> host = &stage->Root().AddChild("Host").Add<Behaviour>();
 };
 
 TEST_F(SaveFiles, AFirstStartFindsNothingAtOnce) {
@@ -129,11 +129,18 @@ TEST_F(SaveFiles, ASaveUnderWayIsFinishedWhenItsHostEndsInAnyFrame) {
     StartSave();
     Frames(frames);
     host->node().Destroy();
-    Frames(1);
+    Frames(2);  // the node goes at the end of one frame, and its routines in the next
     EXPECT_FALSE(saves.IsSaving());
     EXPECT_EQ(StoredName(), "new") << frames;
-    host = &stage.Root().AddChild("Host").Add<Behaviour>();
+    host = &stage->Root().AddChild("Host").Add<Behaviour>();
   }
+}
+
+TEST_F(SaveFiles, ASaveUnderWayIsFinishedWhenTheGameEnds) {
+  StartSave();
+  stage = nullptr;
+  EXPECT_TRUE(FileExists(Slot()));
+  EXPECT_TRUE(ends.empty());
 }
 
 TEST_F(SaveFiles, OfTwoSavesFinishedTogetherTheLaterHolds) {
