@@ -12,9 +12,19 @@ namespace {
 constexpr size_t kDeepestNesting = 64;
 
 void WriteString(std::string_view text, std::string& out) {
+  bool ascii = true;
+  bool needsEscapes = false;
+  for (const unsigned char byte : text) {
+    ascii &= byte < 0x80;
+    needsEscapes |= byte < 0x20 || byte == '"' || byte == '\\';
+  }
   // The reader refuses a whole document for one malformed byte, so none may reach a save.
-  if (!IsValidUtf8(text)) return WriteString(RepairUtf8(text), out);
+  if (!ascii && !IsValidUtf8(text)) return WriteString(RepairUtf8(text), out);
   out += '"';
+  if (!needsEscapes) {
+    out.append(text) += '"';
+    return;
+  }
   for (const char byte : text) {
     if (byte == '"' || byte == '\\') {
       out += '\\';
