@@ -188,6 +188,12 @@ class CurlExchange final : public HttpExchange {
   static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* exchange) {
     auto& self = *static_cast<CurlExchange*>(exchange);
     if (count > self.maxReplyBytes_ - self.reply_.body.size()) return 0;
+    if (self.reply_.body.empty()) {
+      // Growing a large save by doubling would stall a frame.
+      curl_off_t announced = 0;
+      curl_easy_getinfo(self.easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+      if (announced > 0) self.reply_.body.reserve(std::min<size_t>(announced, self.maxReplyBytes_));
+    }
     self.reply_.body.append(bytes, count);
     return count;
   }
