@@ -10,6 +10,6 @@ uniform vec4 _Foot;
 void main() {
   float height = clamp((body.y - _cloudsPosition) / _cloudsHeight * 2.0 + 0.5, 0.0, 1.0);
   vec4 cloud = mix(_Foot, _Top, height);
-  float cover = smoothstep(0.0, 0.55, textureLod(_Thickness, texel, 0.0).a - 0.5 * height * height);
+  float cover = smoothstep(0.0, 0.95, textureLod(_Thickness, texel, 0.0).a - 0.35 * height * height);
   result = vec4(cloud.rgb, 1.0) * (cloud.a * cover) * tint;
 }

@@ -10,7 +10,7 @@ uniform vec4 _Night;
 void main() {
   // Measured from the centre, so that the bands are true circles however few corners the mesh has.
   float across = (length(offset) - _Inner) / (1.0 - _Inner);
-  vec4 band = texture(_Rings, vec2(across, 0.5)) * Below(0.975, across) * Below(-0.015, -across);
+  vec4 band = texture(_Rings, vec2(across, 0.5), 0.4) * Below(0.975, across) * Below(-0.015, -across);
 
   vec3 sun = normalize(_LightSourceRings.xyz);
   float towards = dot(offset, sun);

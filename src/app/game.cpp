@@ -8,6 +8,7 @@
 #include "foundation/behaviours.h"
 #include "powers/behaviours.h"
 #include "server/game_server.h"
+#include "services/effects/effects.h"
 #include "ui/behaviours.h"
 #include "world/behaviours.h"
 #include "world/save/data_manager.h"
@@ -22,6 +23,7 @@ Game::Game(const Settings& settings) {
   }
   Registry& registry = stage_.registry;
   RegisterFoundationBehaviours(registry);
+  RegisterEffects(registry);
   RegisterWorldBehaviours(registry);
   RegisterUiBehaviours(registry);
   RegisterPowerBehaviours(registry);

@@ -31,6 +31,7 @@ class MainPanel : public Behaviour, public WorldView {
   void ShowTips(const std::string& text) override;
   void ShowOnePanel(const std::string& title, const std::string& body, const std::function<void()>& answered) override;
   void ShowMasterExp(int exp) override;
+  void Play_Animal(int type) override;
 
   // ---- The bars: bars.cpp
   void ShowYear(int year) override;

@@ -1,4 +1,5 @@
 #include "app/main_screen/main_panel.h"
+#include "ui/animation/animal_panel.h"
 #include "ui/animation/animal_text.h"
 #include "ui/messages/fun_tips_panel.h"
 #include "ui/messages/tips_control.h"
@@ -15,5 +16,7 @@ void MainPanel::ShowOnePanel(const std::string& title, const std::string& body, 
 }
 
 void MainPanel::ShowMasterExp(int exp) { animal_T->Show(fmt::format("exp +{}", exp)); }
+
+void MainPanel::Play_Animal(int type) { AnimalPanel::nInstace->Play_Animal(type); }
 
 }  // namespace quillon

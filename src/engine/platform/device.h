@@ -6,6 +6,12 @@
 
 namespace quillon {
 
+#ifdef __ANDROID__
+inline constexpr bool kIsMobilePlatform = true;
+#else
+inline constexpr bool kIsMobilePlatform = false;
+#endif
+
 // 32 hexadecimal digits, drawn at first use and kept with the preferences, so that it reveals nothing of the machine.
 std::string DeviceIdentifier();
 // The country of the user's locale, as in "CN"; empty when the locale names none.

@@ -118,6 +118,7 @@ inline namespace Conf {
 BOOST_DESCRIBE_STRUCT(ItemObject, (), (id, name, desc))
 BOOST_DESCRIBE_STRUCT(KindObject, (), (kind, name))
 BOOST_DESCRIBE_STRUCT(LevelObject, (), (level, name))
+BOOST_DESCRIBE_STRUCT(FormInfo, (), (key, title, content, first, second, third, fourth, fifth, sound, close))
 BOOST_DESCRIBE_STRUCT(LangInfo, (), (key, schinese, tchinese))
 }  // namespace Conf
 }  // namespace Tessel

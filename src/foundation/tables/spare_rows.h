@@ -116,6 +116,20 @@ struct LangInfo {
   std::string tchinese;
 };
 
+// The texts of a dialog.
+struct FormInfo {
+  std::string key;
+  std::string title;
+  std::string content;
+  std::string first;
+  std::string second;
+  std::string third;
+  std::string fourth;
+  std::string fifth;
+  std::string sound;
+  int close = 0;
+};
+
 }  // namespace Conf
 }  // namespace Tessel
 

@@ -3,6 +3,7 @@
 // not visited by it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -80,6 +81,16 @@ class RecordTable {
     return stored;
   }
 
+  // No rule removes a record; this is for debugging. The record lives on, for whatever still points to it.
+  void Remove(int id) {
+    const auto found = std::ranges::find(entries_, id, &Entry::id);
+    if (found == entries_.end()) return;
+    removed_.push_back(std::move(found->record));
+    entries_.erase(found);
+    strays_.clear();
+    for (const Entry& entry : entries_) strays_[entry.id] = entry.record.get();
+  }
+
   // Only a load starts a table afresh.
   void clear() {
     entries_.clear();
@@ -96,6 +107,7 @@ class RecordTable {
 
  private:
   std::vector<Entry> entries_;
+  std::vector<std::unique_ptr<Record>> removed_;
   std::unordered_map<int, Record*> strays_;  // the records that do not stand where their id says
 };
 
