@@ -1,6 +1,7 @@
 #include "powers/behaviours.h"
 
 #include "engine/scene/registry.h"
+#include "powers/holdings/prop_panel.h"
 
 namespace quillon {
 
@@ -8,6 +9,7 @@ void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
   // Creation
 
   // Holdings and peoples
+  registry.Add<PropPanel>();
 
   // Favours and projects
 

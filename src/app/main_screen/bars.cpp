@@ -1,5 +1,6 @@
 #include "app/main_screen/main_panel.h"
 #include "foundation/toolkit/number_text.h"
+#include "powers/holdings/prop_panel.h"
 #include "ui/kit/children.h"
 #include "ui/messages/tips_panel.h"
 #include "world/record/d_main.h"
@@ -43,6 +44,9 @@ void ShowTable(UpPanel& panel, const std::string& title, const std::string& body
 void MainPanel::BindBars() {
   BindButton(*topPanel, "Btn_level", [this] { ShowGradeTable(); });
   BindButton(*topPanel, "Btn_level1", [this] { ShowLevelTable(); });
+  for (const Stock& stock : kStocks) {
+    BindButton(*downPanel, stock.child, [this, &stock] { propPanel->InitUI(stock.resource); });
+  }
 }
 
 void MainPanel::ShowYear(int year) { SetText(*timeT, ".", fmt::format("{}年", year)); }

@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "foundation/game_config.h"
 #include "foundation/storage/secret_tool.h"
+#include "powers/holdings/prop_panel.h"
 #include "services/network/call_server.h"
 #include "services/network/network_tool.h"
 #include "ui/animation/animal_text.h"
@@ -37,6 +38,7 @@ void MainPanel::Describe(Fields& fields) {
   // The map and creation
 
   // Holdings and peoples
+  fields.Reference("propPanel", propPanel);
 
   // Favours and projects
 

@@ -9,6 +9,7 @@ namespace quillon {
 
 class AnimalText;
 class D_Main;
+class PropPanel;
 
 // The table of the master grades or of the world levels.
 class UpPanel : public FormControl {};
@@ -69,6 +70,7 @@ class MainPanel : public Behaviour, public WorldView {
   // ---- The map and creation: map_screens.cpp
 
   // ---- Holdings and peoples: holding_screens.cpp
+  Handle<PropPanel> propPanel;
 
   // ---- Favours and projects: favour_screens.cpp
 

@@ -1,0 +1,33 @@
+#include "powers/holdings/price.h"
+
+#include "ui/kit/children.h"
+#include "ui/kit/image_manager.h"
+#include "ui/messages/tips_control.h"
+
+namespace quillon {
+
+void ShowPrice(const Node& parent, std::string_view path, const Cost& price) {
+  ShowPrice(parent, path, price, price.CanPay());
+}
+
+void ShowPrice(const Node& parent, std::string_view path, const Cost& price, bool affordable) {
+  if (price.Empty()) return ShowNoPrice(parent, path);
+  const Node& tag = parent.Child(path);
+  const std::string amount = std::to_string(price.Last().amount);
+  SetText(tag, ".", affordable ? amount : "<color=red>" + amount + "</color>");
+  SetSprite(tag, "icon", ImageManager::GetResource(price.Last().resource));
+  SetActive(tag, "icon", true);
+}
+
+void ShowNoPrice(const Node& parent, std::string_view path, std::string text) {
+  SetText(parent, path, std::move(text));
+  SetActive(parent.Child(path), "icon", false);
+}
+
+bool PayOrRefuse(const Cost& price, std::string_view lead) {
+  if (price.Pay()) return true;
+  Toast(fmt::format("{}{} 不足", lead, price.Shortfall()));
+  return false;
+}
+
+}  // namespace quillon
