@@ -1,21 +1,20 @@
-// Saving and loading a world of a given number of beings, from the records to the disk and back.
+// Saving and loading a late world of a given number of living beings, from the records to the disk and back.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
 
+#include "driver/late_world.h"
+#include "engine/core/chance.h"
 #include "engine/platform/files.h"
 #include "engine/scene/stage.h"
-#include "foundation/toolkit/game_script.h"
-#include "foundation/toolkit/game_tool.h"
-#include "world/being/draws.h"
 #include "world/record/d_main.h"
 #include "world/save/data_manager.h"
 
 namespace quillon {
 namespace {
 
-// A saved world in a folder of its own. Its beings have lived long enough to take about 1.8 KB each.
+// A late world, saved in a folder of its own.
 class SavedWorld {
  public:
   explicit SavedWorld(benchmark::State& state) {
@@ -23,8 +22,7 @@ class SavedWorld {
     ConfManager::Instance().Load();
     RulesChance().Seed(1);
     saves.RestarData();
-    saves.World().InitData();
-    for (int64_t count = state.range(0); count > 0; --count) saves.World().AddNpc(Being());
+    FillLateWorld(saves.World(), static_cast<int>(state.range(0)));
     if (saves.Save() != SaveOutcome::Saved) state.SkipWithError("the world cannot be saved");
     state.counters["json_bytes"] = static_cast<double>(WriteJson(saves.Chief().Pack()).size());
   }
@@ -39,19 +37,6 @@ class SavedWorld {
   DataManager& saves = DataManager::Instance();
 
  private:
-  static D_Npc Being() {
-    constexpr int kLines = 28;
-    D_Npc being;
-    RandomProp(false, C_Enume::figureKind::后天生灵, being);
-    being.name = GameScript::RandomName(being.sex);
-    being.aiData.x = RulesChance().Range(-500.f, 500.f);
-    being.aiData.y = RulesChance().Range(-500.f, 500.f);
-    for (int line = 0; line < kLines; ++line) {
-      being.mail.emplace_back(C_Enume::CourseType::境界突破, being.name, GameTool::Random(0, 100'000), "太乙金仙");
-    }
-    return being;
-  }
-
   std::filesystem::path folder_ = std::filesystem::temp_directory_path() / fmt::format("quillon-saves-{}", getpid());
 };
 
