@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/temp_data_folder.h"
 #include "support/scoped_variable.h"
-#include "support/temp_data_folder.h"
 
 namespace quillon {
 namespace {
@@ -41,11 +41,19 @@ TEST_F(CommandLine, AFlagOutranksAVariableAndAVariableTheFile) {
 
 TEST_F(CommandLine, ABadValueGetsOneLineThatShowsNoKey) {
   ReplaceFile(file, "hunter2\n");
-  const std::vector<const char*> cases[] = {
-      {"--size", "540"},         {"--size", "0x960"},       {"--size", "540x99999999999"}, {"--seed", "-1"},
-      {"--seed"},                {"--server", "file:///x"}, {"--log-level", "loud"},       {"--save-key", "hunter2"},
-      {"--save-kye", "hunter2"}, {"--save-kye=hunter2"},    {"hunter2"},                   {"--config", "/no/such/file"},
-      {"--config", file.c_str()}};
+  const std::vector<const char*> cases[] = {{"--size", "540"},
+                                            {"--size", "0x960"},
+                                            {"--size", "540x99999999999"},
+                                            {"--seed", "-1"},
+                                            {"--seed"},
+                                            {"--server", "file:///x"},
+                                            {"--log-level", "loud"},
+                                            {"--save-key", "hunter2"},
+                                            {"--save-kye", "hunter2"},
+                                            {"--save-kye=hunter2"},
+                                            {"hunter2"},
+                                            {"--config", "/no/such/file"},
+                                            {"--config", file.c_str()}};
   for (const auto& arguments : cases) {
     EXPECT_EQ(Read(arguments), 2) << arguments[0];
     EXPECT_THAT(errors.str(), testing::MatchesRegex("quillon: [^\n]+\n"));

@@ -2,13 +2,13 @@
 
 #include <csignal>
 
+#include "driver/temp_data_folder.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "support/logged_errors.h"
 #include "support/scoped_variable.h"
-#include "support/temp_data_folder.h"
 
 namespace quillon {
 namespace {
@@ -18,7 +18,9 @@ using namespace std::chrono_literals;
 constexpr FileStep kReplaceSteps[] = {FileStep::Create, FileStep::Write, FileStep::Sync, FileStep::Close,
                                       FileStep::Rename};
 
-auto CountFiles(const TempDataFolder& folder) { return std::distance(std::filesystem::directory_iterator(folder.Path()), {}); }
+auto CountFiles(const TempDataFolder& folder) {
+  return std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+}
 
 TEST(Files, AFailedStepKeepsTheOldFileAndLeavesNothingBehind) {
   const TempDataFolder folder;

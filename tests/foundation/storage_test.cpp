@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "driver/temp_data_folder.h"
 #include "engine/render/picture.h"
 #include "foundation/storage/game_files.h"
 #include "foundation/storage/picture_files.h"
-#include "support/logged_errors.h"
 #include "foundation/storage/secret_tool.h"
-#include "support/temp_data_folder.h"
+#include "support/logged_errors.h"
 
 namespace quillon {
 namespace {
@@ -13,8 +13,9 @@ namespace {
 constexpr std::string_view kKey = "abcdefghijklmnopqrstuvwxyzabcdef";
 
 bool RunOpenSsl(std::string_view arguments) {
-  const std::string command = fmt::format("cd '{}' && openssl enc -aes-256-ecb -K {:02x} {}", StorageTool::DefaultPath(),
-                                          fmt::join(kKey.begin(), kKey.end(), ""), arguments);
+  const std::string command =
+      fmt::format("cd '{}' && openssl enc -aes-256-ecb -K {:02x} {}", StorageTool::DefaultPath(),
+                  fmt::join(kKey.begin(), kKey.end(), ""), arguments);
   return std::system(command.c_str()) == 0;
 }
 

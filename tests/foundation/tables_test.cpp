@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "driver/temp_data_folder.h"
 #include "engine/core/chance.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/stage.h"
@@ -9,7 +10,6 @@
 #include "foundation/tables/generic_rows.h"
 #include "foundation/tables/read_row.h"
 #include "support/logged_errors.h"
-#include "support/temp_data_folder.h"
 
 namespace quillon {
 namespace {
@@ -80,8 +80,9 @@ TEST_F(Tables, AMissingOneEndsTheLoadWithItsName) {
   ASSERT_EQ(mknod((folder.Path() / "Config/master_grade.json").c_str(), S_IFSOCK, 0), 0);
   Stage stage;
   std::vector<std::string> heard;
-  conf.AsyncLoad(stage.Root().AddChild("Loader").Add<Behaviour>(), [&] { heard.emplace_back("end"); },
-                 [&](const std::string& message) { heard.push_back(message); });
+  conf.AsyncLoad(
+      stage.Root().AddChild("Loader").Add<Behaviour>(), [&] { heard.emplace_back("end"); },
+      [&](const std::string& message) { heard.push_back(message); });
   for (int frame = 0; frame < 100; ++frame) stage.Step(0.02f);
   EXPECT_THAT(heard, ElementsAre(HasSubstr("Config/master_grade")));
 }
@@ -123,7 +124,7 @@ TEST(Vocabulary, AValueThatIsNoMemberIsShownAsItsDigits) {
 }
 
 TEST(GenericRows, EffectsStopAtTheFirstMissingKey) {
-  const JsonObject row{{"effect_key1", 0}, {"effect_num1", 9}, {"effect_key2", 5}, {"effect_num2", 1.5},
+  const JsonObject row{{"effect_key1", 0}, {"effect_num1", 9}, {"effect_key2", 5},    {"effect_num2", 1.5},
                        {"effect_lmt2", 3}, {"effect_key4", 6}, {"weight", {1, 2, 3}}, {"id", 4}};
   EXPECT_THAT(EffectObject(row).effects, ElementsAre(Pair(5, 1.5f)));
   EXPECT_THAT(EffectObject(row).limits, ElementsAre(Pair(5, 3)));

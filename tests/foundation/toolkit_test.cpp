@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "driver/temp_data_folder.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/stage.h"
@@ -13,7 +14,6 @@
 #include "foundation/toolkit/install_codes.h"
 #include "foundation/toolkit/node_tools.h"
 #include "foundation/toolkit/text_tools.h"
-#include "support/temp_data_folder.h"
 
 namespace quillon {
 namespace {
@@ -67,8 +67,11 @@ TEST(RandomName, DrawsShapeBaseAffixCoinAndCharacterInThatOrder) {
   conf.sur_Name.Edit(1) = {"青云", "玄𠀀"};
   conf.qz_name_type.Edit(1) = {"太", "上"};
   conf.hz_name_type.Edit(1) = {"子", "真人"};
-  const std::pair<std::deque<int64_t>, const char*> cases[] = {{{0, 1}, "玄𠀀"}, {{1, 0, 1, 1}, "上青云"},
-      {{1, 1, 0, 0, 1}, "太𠀀"}, {{2, 0, 1, 1}, "青云真人"}, {{2, 1, 0, 0, 0}, "玄子"}};
+  const std::pair<std::deque<int64_t>, const char*> cases[] = {{{0, 1}, "玄𠀀"},
+                                                               {{1, 0, 1, 1}, "上青云"},
+                                                               {{1, 1, 0, 0, 1}, "太𠀀"},
+                                                               {{2, 0, 1, 1}, "青云真人"},
+                                                               {{2, 1, 0, 0, 0}, "玄子"}};
   for (const auto& [draws, name] : cases) {
     RulesChance().Script(draws);
     EXPECT_EQ(GameScript::RandomName(1), name);
@@ -80,9 +83,16 @@ TEST(RandomName, DrawsShapeBaseAffixCoinAndCharacterInThatOrder) {
 
 TEST(NumberText, CutsItsDecimals) {
   const std::tuple<int64_t, const char*, const char*> cases[] = {
-      {0, "0", "0"}, {9999, "9999", "9999"}, {10099, "1万", "1万"}, {10100, "1.01万", "1万"}, {15000, "1.5万", "1万"},
-      {99'999'999, "9999.99万", "9999万"}, {100'000'000, "1亿", "1亿"}, {259'999'999, "2.59亿", "2亿"},
-      {-12345, "-1.23万", "-12345"}, {INT64_MIN, "-92233720368.54亿", "-9223372036854775808"}};
+      {0, "0", "0"},
+      {9999, "9999", "9999"},
+      {10099, "1万", "1万"},
+      {10100, "1.01万", "1万"},
+      {15000, "1.5万", "1万"},
+      {99'999'999, "9999.99万", "9999万"},
+      {100'000'000, "1亿", "1亿"},
+      {259'999'999, "2.59亿", "2亿"},
+      {-12345, "-1.23万", "-12345"},
+      {INT64_MIN, "-92233720368.54亿", "-9223372036854775808"}};
   for (const auto& [value, fine, whole] : cases) {
     EXPECT_EQ(GameScript::ValueAddUnit(value), fine);
     EXPECT_EQ(GameScript::Value_Int_AddUnit(value), whole);

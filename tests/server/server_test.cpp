@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/temp_data_folder.h"
 #include "engine/core/json.h"
 #include "engine/platform/clock.h"
 #include "foundation/storage/secret_tool.h"
@@ -8,7 +9,6 @@
 #include "support/fetch.h"
 #include "support/logged_errors.h"
 #include "support/raw_socket.h"
-#include "support/temp_data_folder.h"
 
 namespace quillon {
 namespace {
@@ -113,14 +113,18 @@ TEST_F(Server, DrawsOpponentsFromOtherPlayersWithinThePowers) {
 TEST_F(Server, ABadSubmissionChangesNothing) {
   Submit("a", "甲", 1, 5);
   const std::string good = World("a", "x", 1, 7);
-  const std::pair<std::string, std::string> spoilers[] = {
-      {"plat_id=1", "plat_id=2"},    {"user_key=a", "user_key="},
-      {"user_key=a", "user_key=" + std::string(129, 'k')},
-      {"name=x", "name=%FF"},        {"name=x", "name=a%00b"},
-      {"name=x", "name=" + std::string(65, 'n')},
-      {"power=7", "power=-1"},       {"power=7", "power=9223372036854775808"},
-      {"power=7", "power=7.5"},      {"power=7", "power=7&power=8"},
-      {"time=300", "time=2147483648"}, {"&race=6", ""}};
+  const std::pair<std::string, std::string> spoilers[] = {{"plat_id=1", "plat_id=2"},
+                                                          {"user_key=a", "user_key="},
+                                                          {"user_key=a", "user_key=" + std::string(129, 'k')},
+                                                          {"name=x", "name=%FF"},
+                                                          {"name=x", "name=a%00b"},
+                                                          {"name=x", "name=" + std::string(65, 'n')},
+                                                          {"power=7", "power=-1"},
+                                                          {"power=7", "power=9223372036854775808"},
+                                                          {"power=7", "power=7.5"},
+                                                          {"power=7", "power=7&power=8"},
+                                                          {"time=300", "time=2147483648"},
+                                                          {"&race=6", ""}};
   for (const auto& [from, to] : spoilers) {
     const HttpReply reply = Signed("/vorn/save.php", std::string(good).replace(good.find(from), from.size(), to));
     EXPECT_EQ(reply.status, 400) << to;
@@ -201,9 +205,11 @@ TEST_F(Server, OutlivesHostileRequests) {
       "GET /none HTTP/1.1\r\nRange: bytes=" + std::string(8000, '9') + "-\r\n\r\n",
       upload + "Transfer-Encoding: chunked\r\n\r\nffffffffffffffff\r\n",
       withBody(fields + "a file that was cut sho"),
-      withBody("--b\r\nContent-Disposition: form-data; name=\"" + std::string(1 << 20, 'n') + "\"\r\n\r\n\r\n--b--\r\n"),
+      withBody("--b\r\nContent-Disposition: form-data; name=\"" + std::string(1 << 20, 'n') +
+               "\"\r\n\r\n\r\n--b--\r\n"),
   };
-  for (const std::string& request : requests) EXPECT_THAT(Raw(request), Not(HasSubstr(" 200 "))) << request.substr(0, 60);
+  for (const std::string& request : requests)
+    EXPECT_THAT(Raw(request), Not(HasSubstr(" 200 "))) << request.substr(0, 60);
   EXPECT_THAT(Download("ABCD2345").body, StartsWith("Error"));
   EXPECT_THAT(Raw(withBody(fields + "whole\r\n--b--\r\n")), HasSubstr("Success"));
 }

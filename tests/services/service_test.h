@@ -3,12 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/temp_data_folder.h"
 #include "engine/platform/http.h"
 #include "engine/scene/stage.h"
 #include "foundation/settings.h"
 #include "services/services.h"
 #include "support/logged_errors.h"
-#include "support/temp_data_folder.h"
 
 namespace quillon {
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "driver/late_world.h"
+#include "driver/temp_data_folder.h"
 #include "engine/core/chance.h"
-#include "support/temp_data_folder.h"
 #include "world/record/d_main.h"
 
 namespace quillon {

@@ -2,12 +2,12 @@
 
 #include <csignal>
 
+#include "driver/temp_data_folder.h"
 #include "engine/core/chance.h"
 #include "engine/scene/stage.h"
 #include "foundation/storage/game_files.h"
 #include "foundation/storage/secret_tool.h"
 #include "support/logged_errors.h"
-#include "support/temp_data_folder.h"
 #include "world/being/draws.h"
 #include "world/record/d_main.h"
 #include "world/save/data_manager.h"
@@ -115,7 +115,8 @@ TEST_F(SaveFiles, AProcessKilledAtAnyFileStepLeavesTheOldWorld) {
   for (int fatal = 0; fatal < steps; ++fatal) {
     SaveAndMoveOn();
     const auto saveAndDie = [&] {
-      const FileFault fault([fatal, step = 0](FileStep, const auto&) mutable { return step++ == fatal && raise(SIGKILL); });
+      const FileFault fault(
+          [fatal, step = 0](FileStep, const auto&) mutable { return step++ == fatal && raise(SIGKILL); });
       saves.Save();
     };
     EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
@@ -175,7 +176,8 @@ TEST_F(SaveFiles, EachUnreadableSaveIsKeptUnderANameOfItsOwn) {
   ExpectError("unreadable");
   SaveAndMoveOn();
   const std::string sound = saves.StoredText(0).value();
-  const std::string damaged[] = {"", "<html>", sound.substr(0, sound.size() / 8 * 4), Enciphered("[]"), Enciphered("{")};
+  const std::string damaged[] = {"", "<html>", sound.substr(0, sound.size() / 8 * 4), Enciphered("[]"),
+                                 Enciphered("{")};
   std::vector<std::string> names;
   for (const std::string& stored : damaged) {
     EXPECT_FALSE(DataManager::IsLoadable(stored));
@@ -193,7 +195,8 @@ TEST_F(SaveFiles, AnUnreadableSaveThatCannotBeMovedIsNotOverwritten) {
   SaveAndMoveOn();
   ReplaceFile(Slot(), "damaged");
   {
-    const FileFault fault([](FileStep, const auto& path) { return path.string().find("unreadable") != std::string::npos; });
+    const FileFault fault(
+        [](FileStep, const auto& path) { return path.string().find("unreadable") != std::string::npos; });
     EXPECT_EQ(saves.LoadFile(0).keptAs, "");
     ExpectError("The save has failed");
     EXPECT_EQ(saves.Save(), SaveOutcome::Failed);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "driver/temp_data_folder.h"
 #include "engine/core/chance.h"
 #include "support/logged_errors.h"
-#include "support/temp_data_folder.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
 

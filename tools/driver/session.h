@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "../../tests/support/temp_data_folder.h"
 #include "app/game.h"
 #include "driver/player.h"
+#include "driver/temp_data_folder.h"
 #include "engine/platform/clock.h"
 #include "world/record/d_main.h"
 
