@@ -10,7 +10,6 @@ in vec3 facing;         // the normal, of any length
 in vec2 texel;
 flat in vec4 body;      // the mesh's centre and radius
 flat in vec3 axis;      // its up
-flat in vec2 onScreen;  // its centre, from -1 to 1 across the camera's picture
 
 out vec4 result;
 

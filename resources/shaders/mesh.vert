@@ -14,7 +14,6 @@ out vec3 facing;
 out vec2 texel;
 flat out vec4 body;
 flat out vec3 axis;
-flat out vec2 onScreen;
 
 void main() {
   vec3 reach = mat3(model) * position;
@@ -23,8 +22,7 @@ void main() {
   facing = mat3(model) * normal;
   texel = coordinates;
   axis = normalize(model[1].xyz);
-  onScreen = (body.xy - view.xy) / view.zw;
   // The half that is not wanted is put beyond the near plane, and so is cut away before it costs a pixel.
   float depth = part == 0.0 ? 0.0 : part * offset.z - 1.0;
-  gl_Position = vec4(onScreen + reach.xy / view.zw, depth, 1.0);
+  gl_Position = vec4((body.xy + reach.xy - view.xy) / view.zw, depth, 1.0);
 }
