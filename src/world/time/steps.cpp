@@ -89,7 +89,7 @@ void D_Main::AD_Btn_Time() {
 void D_Main::SetOffline() { offline = WriteStamp(TimeManage::GetDateTimeNow()); }
 
 std::optional<float> D_Main::TakeOfflineHours() {
-  const std::string stamp = std::exchange(offlineAtLoad_, kNeverSaved);
+  const std::string stamp = std::exchange(offlineAtLoad_, std::string(kNeverSaved));
   if (stamp == kNeverSaved) {
     LogInfo("没有记录！");
     return std::nullopt;
