@@ -1,6 +1,7 @@
 #include "powers/behaviours.h"
 
 #include "engine/scene/registry.h"
+#include "powers/heaven/road_panel.h"
 #include "powers/holdings/prop_panel.h"
 
 namespace quillon {
@@ -14,6 +15,7 @@ void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
   // Favours and projects
 
   // Heaven's powers
+  registry.Add<RoadPanel>();
 
   // Other worlds
 

@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "foundation/game_config.h"
 #include "foundation/storage/secret_tool.h"
+#include "powers/heaven/road_panel.h"
 #include "powers/holdings/prop_panel.h"
 #include "services/network/call_server.h"
 #include "services/network/network_tool.h"
@@ -43,6 +44,8 @@ void MainPanel::Describe(Fields& fields) {
   // Favours and projects
 
   // Heaven's powers
+  fields.Reference("roadPanel", roadPanel);
+  fields.Action("Btn_RoadPanel", [this] { Btn_RoadPanel(); });
 
   // Other worlds
 

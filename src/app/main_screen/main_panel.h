@@ -9,6 +9,7 @@ namespace quillon {
 
 class AnimalText;
 class D_Main;
+class RoadPanel;
 class PropPanel;
 
 // The table of the master grades or of the world levels.
@@ -75,6 +76,8 @@ class MainPanel : public Behaviour, public WorldView {
   // ---- Favours and projects: favour_screens.cpp
 
   // ---- Heaven's powers: heaven_screens.cpp
+  void Btn_RoadPanel();
+  Handle<RoadPanel> roadPanel;
 
   // ---- Other worlds: galaxy_screens.cpp
 

@@ -1,0 +1,27 @@
+// Fills a node of the scene template "project_card", which shows a project that takes years: its picture, how far it
+// has come, the time left and the advert that speeds it up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quillon {
+
+class Node;
+struct Sprite;
+
+struct ProjectState {
+  const Sprite* picture = nullptr;  // none keeps the scene's
+  std::string name;
+  int64_t done = 0;  // in points, of `total`; a project that needs none is complete
+  int64_t total = 0;
+  std::string timeLeft;
+  std::string speedUp;  // the label of "Btn_AD"; empty hides the button
+};
+
+void ShowProject(const Node& card, const ProjectState& project);
+
+// Fills a node of the template "progress".
+void ShowProgress(const Node& parent, const std::string& path, int64_t done, int64_t total);
+
+}  // namespace quillon
