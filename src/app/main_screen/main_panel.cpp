@@ -10,9 +10,11 @@
 #include "services/network/call_server.h"
 #include "services/network/network_tool.h"
 #include "ui/animation/animal_text.h"
+#include "ui/beings/npc_panel.h"
 #include "ui/kit/children.h"
 #include "ui/messages/save_panel.h"
 #include "ui/messages/tips_panel.h"
+#include "ui/targets/npc_list_panel.h"
 #include "world/record/d_main.h"
 #include "world/save/data_manager.h"
 #include "world/time/time_manage.h"
@@ -35,6 +37,12 @@ void MainPanel::Describe(Fields& fields) {
   fields.Action("Btn_Save", [this] { Btn_Save(); });
 
   // Beings
+  fields.Reference("npcPanel", npcPanel);
+  fields.Reference("npcListPanel", npcListPanel);
+  fields.Action("Btn_NpcPanel", [this] { Btn_NpcPanel(); });
+  fields.Action("Btn_Tenchu", [this] { Btn_Tenchu(); });
+  fields.Action("Btn_Punish", [this] { Btn_Punish(); });
+  fields.Action("Btn_ReincarnationPanel", [this] { Btn_ReincarnationPanel(); });
 
   // The map and creation
 

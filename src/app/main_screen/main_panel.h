@@ -11,6 +11,8 @@ class AnimalText;
 class D_Main;
 class RoadPanel;
 class PropPanel;
+class NpcListPanel;
+class NPCPanel;
 
 // The table of the master grades or of the world levels.
 class UpPanel : public FormControl {};
@@ -67,6 +69,12 @@ class MainPanel : public Behaviour, public WorldView {
   void Go_Map();
 
   // ---- Beings: being_screens.cpp
+  void Btn_NpcPanel();
+  void Btn_Tenchu();
+  void Btn_Punish();
+  void Btn_ReincarnationPanel();
+  Handle<NPCPanel> npcPanel;
+  Handle<NpcListPanel> npcListPanel;
 
   // ---- The map and creation: map_screens.cpp
 
