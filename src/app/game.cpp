@@ -3,6 +3,7 @@
 #include "app/main_screen/main_panel.h"
 #include "app/settings.h"
 #include "app/start/game_control.h"
+#include "app/start/init_game.h"
 #include "app/start/load_control.h"
 #include "engine/platform/files.h"
 #include "foundation/behaviours.h"
@@ -28,6 +29,7 @@ Game::Game(const Settings& settings) {
   RegisterUiBehaviours(registry);
   RegisterPowerBehaviours(registry);
   registry.Add<LoadControl, GameControl, MainPanel, UpPanel>();
+  registry.Add<StartControl, ChiefControl, Init_Game, ReatartScen>();
   stage_.LoadScene(0);
 }
 

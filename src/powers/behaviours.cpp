@@ -3,6 +3,12 @@
 #include "engine/scene/registry.h"
 #include "powers/heaven/road_panel.h"
 #include "powers/holdings/prop_panel.h"
+#include "powers/bonuses/offline_panel.h"
+#include "powers/bonuses/res_panel.h"
+#include "powers/opening/creat_name_panel.h"
+#include "powers/settings/setting_panel.h"
+#include "powers/settings/speed_settings_panel.h"
+#include "powers/ticker/mail_panel.h"
 
 namespace quillon {
 
@@ -20,6 +26,7 @@ void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
   // Other worlds
 
   // Settings and services
+  registry.Add<SettingPanel, SpeedSettingsPanel, OfflinePanel, ResPanel, MailPanel, MailItem, CreatNamePanel>();
 }
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #include "app/main_screen/main_panel.h"
 
+#include "app/start/init_game.h"
 #include "engine/platform/device.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
@@ -7,6 +8,9 @@
 #include "foundation/storage/secret_tool.h"
 #include "powers/heaven/road_panel.h"
 #include "powers/holdings/prop_panel.h"
+#include "powers/bonuses/offline_panel.h"
+#include "powers/settings/setting_panel.h"
+#include "powers/ticker/mail_panel.h"
 #include "services/network/call_server.h"
 #include "services/network/network_tool.h"
 #include "ui/animation/animal_text.h"
@@ -58,6 +62,11 @@ void MainPanel::Describe(Fields& fields) {
   // Other worlds
 
   // Settings and services
+  fields.Reference("initGame", initGame);
+  fields.Reference("offlinePanel", offlinePanel);
+  fields.Reference("mailPanel", mailPanel);
+  fields.Reference("settingPanel", settingPanel);
+  fields.Action("Btn_SettingPanel", [this] { Btn_SettingPanel(); });
 }
 
 void MainPanel::OnCreate() {

@@ -13,6 +13,10 @@ class RoadPanel;
 class PropPanel;
 class NpcListPanel;
 class NPCPanel;
+class Init_Game;
+class MailPanel;
+class OfflinePanel;
+class SettingPanel;
 
 // The table of the master grades or of the world levels.
 class UpPanel : public FormControl {};
@@ -90,6 +94,17 @@ class MainPanel : public Behaviour, public WorldView {
   // ---- Other worlds: galaxy_screens.cpp
 
   // ---- Settings and services: service_screens.cpp
+  void Init_CreatWord();
+  void ShowOffline() override;
+  void Init_Btn_Mail() override;
+  void GetMailItem() override { Init_Btn_Mail(); }
+  void Btn_MailPanel() {}
+  void Btn_SettingPanel();
+
+  Handle<Init_Game> initGame;
+  Handle<OfflinePanel> offlinePanel;
+  Handle<MailPanel> mailPanel;
+  Handle<SettingPanel> settingPanel;
 
   WordType showWord = WordType::宇宙;
 

@@ -1,5 +1,6 @@
 #include "app/start/load_control.h"
 
+#include "engine/core/markup.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/text.h"
@@ -8,6 +9,7 @@
 #include "services/host/host_bridges.h"
 #include "services/network/call_server.h"
 #include "services/words/word_manager.h"
+#include "ui/kit/children.h"
 #include "world/save/data_manager.h"
 
 namespace quillon {
@@ -19,7 +21,10 @@ constexpr int kWordListDays = 5;
 
 }  // namespace
 
-void LoadControl::Describe(Fields& fields) { fields.Reference("LoadingText", LoadingText); }
+void LoadControl::Describe(Fields& fields) {
+  fields.Reference("LoadingText", LoadingText);
+  fields.Reference("failure", failure_);
+}
 
 void LoadControl::OnCreate() {
   // A restart brings a new loader, and the last one must not go on beside it.
@@ -33,7 +38,7 @@ void LoadControl::OnStart() {
   CopyControy::GetPowe();
   const auto ended = [this] { OnLoadEnd(); };
   const Settings& settings = Settings::Current();
-  ConfManager::Instance().AsyncLoad(*this, ended);
+  ConfManager::Instance().AsyncLoad(*this, ended, [this](const std::string& cause) { ShowFailure(cause); });
   DataManager::Instance().AsyncLoad(*this, ended);
   CallServer::Instance().AsyncLoad(*this, GameConfig::InfoUrl(), GameConfig::ChnlID, ended);
   WordManager::Instance().AsyncLoad(*this, settings.WordListUrl(), kWordListDays, settings.wordKey);
@@ -41,6 +46,13 @@ void LoadControl::OnStart() {
 
 void LoadControl::OnLoadEnd() {
   if (++load_count >= load_total) Stage::Current().LoadScene("main");
+}
+
+void LoadControl::ShowFailure(const std::string& cause) {
+  LogError("{}", cause);
+  std::exchange(LoadingText, nullptr)->node().SetActive(false);
+  SetText(*failure_, "Cause", Plain(cause));
+  failure_->SetActive(true);
 }
 
 void LoadControl::ShowLoading() {

@@ -26,8 +26,10 @@ class LoadControl : public Behaviour {
   static constexpr int load_total = 3;
 
   void ShowLoading();
+  void ShowFailure(const std::string& cause);
 
   Handle<Text> LoadingText;
+  Handle<Node> failure_;  // tells why the game cannot start
   int load_count = 0;
   int show_index = 0;  // of the dots
 };

@@ -1,0 +1,61 @@
+// The ticker: the chronicle's lines slide through a few slots above the resource bar, oldest first.
+// It is part of the main screen and is never shown as a panel, so it does not stop the clock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/kit/form_control.h"
+
+namespace quillon {
+
+class Text;
+
+// One slot. It is free while its node is inactive.
+class MailItem : public Behaviour {
+ public:
+  using BackEvents = std::function<void()>;
+
+  // Takes the chronicle's oldest line; false when there is none.
+  bool InitUI();
+  void InitData(std::string text);
+  void overAnimal();
+  void SetBack(BackEvents back) { overBack = std::move(back); }
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnFrame(float seconds) override;
+
+ private:
+  void RevealOverhang() const;
+
+  Handle<Text> t;
+  float showTime = 8;   // seconds from the line's arrival to its leaving
+  float animaTime = 1;  // of each slide
+  float star_x = 600;   // how far it slides
+  bool isTime = false;  // the line is on show
+  BackEvents overBack;  // the slot has come free
+  float dicTime = 0;    // seconds on show
+};
+
+class MailPanel : public FormControl {
+ public:
+  static inline Handle<MailPanel> nInstace;
+
+  void InitUI() {}
+  // Fills the free slots.
+  void GetItem();
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnInit() override;
+
+ private:
+  Handle<Node> nContent;  // its children are the slots
+  std::vector<Handle<MailItem>> itemList;
+  Handle<Node> band_;  // lies behind the lines while there are any
+};
+
+}  // namespace quillon
