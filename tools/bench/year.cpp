@@ -19,6 +19,14 @@ class PowerFigure : public WorldView {
   void Update_zl() override { benchmark::DoNotOptimize(World().GetAtt()); }
 };
 
+// In a crowded world hundreds chase each treasure and many die of it. Rebirth keeps the count that is being measured.
+void Replenish(D_Main& world, int64_t living) {
+  int64_t missing = living - std::ranges::count_if(world.npcList, &D_Npc::IsAlive);
+  for (const D_Npc& npc : world.npcList) {
+    if (!npc.IsAlive() && npc.dTime == world.nTime && missing-- > 0) world.SetLive(npc.id, false);
+  }
+}
+
 void Year(benchmark::State& state) {
   ConfManager::Instance().Load();
   RulesChance().Seed(1);
@@ -26,8 +34,16 @@ void Year(benchmark::State& state) {
   FillLateWorld(world, static_cast<int>(state.range(0)));
   PowerFigure view;
   SetView(&view);
-  for (int year = 0; year < kSettlingYears; ++year) world.TimeUpdate();
-  for ([[maybe_unused]] auto year : state) world.TimeUpdate();
+  for (int year = 0; year < kSettlingYears; ++year) {
+    world.TimeUpdate();
+    Replenish(world, state.range(0));
+  }
+  for ([[maybe_unused]] auto year : state) {
+    world.TimeUpdate();
+    state.PauseTiming();
+    Replenish(world, state.range(0));
+    state.ResumeTiming();
+  }
   state.counters["living"] = static_cast<double>(std::ranges::count_if(world.npcList, &D_Npc::IsAlive));
 }
 

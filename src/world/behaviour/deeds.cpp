@@ -1,12 +1,12 @@
 // The behaviours in which a being changes the world: sainthood, teaching, forces, building and forging.
 #include <algorithm>
-#include <array>
-#include <numeric>
+#include <optional>
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
 #include "world/behaviour/npc_ai.h"
+#include "world/behaviour/roster.h"
 #include "world/being/draws.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
@@ -14,7 +14,6 @@
 namespace quillon {
 namespace {
 
-using C_Enume::cductType;
 using C_Enume::CourseType;
 using C_Enume::figure_prop;
 using C_Enume::NpcStep;
@@ -48,14 +47,6 @@ std::optional<int> WayFactor(const D_Npc& npc, int kind) {
   for (int rank = 0; rank < conf.peakKind[kind].need; ++rank)
     factor = Add(factor, conf.equipLevel[levels[rank]].peak_eff);
   return factor;
-}
-
-// Whether `pupil` is among those whom a teaching for `circle`, a cductType, can reach.
-bool IsPupil(const D_Npc& pupil, const D_Npc& teacher, int circle) {
-  if (pupil.Level >= teacher.Level) return false;
-  if (circle == cductType::同族) return pupil.race == teacher.race;
-  if (circle == cductType::同势) return pupil.force == teacher.force;
-  return circle == cductType::他人 && pupil.race != teacher.race && pupil.force != teacher.force;
 }
 
 // The world holds at most so many lands, and so many treasures, for each being that it has known.
@@ -97,25 +88,15 @@ void D_Main::SetHoly(int npcID, int pType) { npcList.at(npcID).SetLevel(C_Enume:
 void D_Main::SetHoly_fail(D_Npc& npc) { npc.SetExp(Negate(npc.LevelRow().failExp)); }
 
 void Npc_C_Npc::Attempt(D_Npc& npc) const {
-  D_Main& world = World();
-  if (!world.HasRoad(road_item::教化之道)) return;
+  if (!World().HasRoad(road_item::教化之道)) return;
 
-  // The draw needs only to know which circles have anyone in them, and then the members of one.
-  std::array<bool, cductType::他人 + 1> peopled{};
-  for (const int circle : {cductType::同族, cductType::同势, cductType::他人}) {
-    peopled[circle] = std::any_of(world.npcList.begin(), world.npcList.end(),
-                                  [&](const D_Npc& other) { return IsPupil(other, npc, circle); });
-  }
-  const C_cduct_item* lesson = GameTool::Random(Tables().cductItem, [&](const C_cduct_item& row) {
-    return static_cast<size_t>(row.args) < peopled.size() && peopled[row.args] ? row.weight : 0;
-  });
+  std::optional<Roster> outsideATurn;
+  const Roster& roster = Roster::Current() ? *Roster::Current() : outsideATurn.emplace();
+  const C_cduct_item* lesson = GameTool::Random(
+      Tables().cductItem, [&](const C_cduct_item& row) { return roster.HasPupil(npc, row.args) ? row.weight : 0; });
   if (!lesson) return;
 
-  std::vector<D_Npc*> pupils;
-  for (D_Npc& other : world.npcList) {
-    if (IsPupil(other, npc, lesson->args)) pupils.push_back(&other);
-  }
-  D_Npc& pupil = **GameTool::RandomOne(pupils);
+  D_Npc& pupil = roster.DrawPupil(npc, lesson->args);
   if (lesson->prop == figure_prop::感悟) pupil.SetGW(Multiply(pupil.GetGW(), lesson->value));
   if (lesson->prop == figure_prop::修为) pupil.SetExp(Multiply(pupil.GetExp(), lesson->value));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
 #include "world/behaviour/npc_ai.h"
+#include "world/behaviour/roster.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
@@ -28,15 +29,19 @@ void NPC_AI_Manager::UpdateNPCType() {
     return roll < std::max(favoured, ordinary) && roll < (world.IsFate(npc.id) ? favoured : ordinary);
   };
 
-  for (D_Npc& npc : world.npcList) {
+  Roster roster;
+  for (size_t position = 0, count = world.npcList.size(); position < count; ++position) {
+    D_Npc& npc = world.npcList.Nth(position);
     if (!npc.IsAlive()) continue;
     npc.SetExp();
+    roster.Update(position, npc);
     if (!npc.IsAlive()) continue;
     if (npc.aiData.step == NpcStep::游历 && meetsEvent(npc)) npc.SetEvent();
     npc.SetGW(0);
     npc.SetCharacter();
     if (npc.ai) npc.ai->UpdateData(npc);
     Update_Item_AI(npc);
+    roster.Update(position, npc);
   }
 }
 
