@@ -2,6 +2,9 @@
 
 #include "engine/scene/registry.h"
 #include "powers/heaven/road_panel.h"
+#include "powers/holdings/food_panel.h"
+#include "powers/holdings/holdings_panel.h"
+#include "powers/holdings/peoples_panel.h"
 #include "powers/holdings/prop_panel.h"
 #include "powers/bonuses/offline_panel.h"
 #include "powers/bonuses/res_panel.h"
@@ -16,7 +19,7 @@ void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
   // Creation
 
   // Holdings and peoples
-  registry.Add<PropPanel>();
+  registry.Add<PropPanel, SecretPanel, SpotPanel, FoodPanel, RacePanel, ForcePanel>();
 
   // Favours and projects
 

@@ -7,6 +7,9 @@
 #include "foundation/game_config.h"
 #include "foundation/storage/secret_tool.h"
 #include "powers/heaven/road_panel.h"
+#include "powers/holdings/food_panel.h"
+#include "powers/holdings/holdings_panel.h"
+#include "powers/holdings/peoples_panel.h"
 #include "powers/holdings/prop_panel.h"
 #include "powers/bonuses/offline_panel.h"
 #include "powers/settings/setting_panel.h"
@@ -52,6 +55,16 @@ void MainPanel::Describe(Fields& fields) {
 
   // Holdings and peoples
   fields.Reference("propPanel", propPanel);
+  fields.Reference("spotPanel", spotPanel);
+  fields.Reference("secretPanel", secretPanel);
+  fields.Reference("foodPanel", foodPanel);
+  fields.Reference("racePanel", racePanel);
+  fields.Reference("forcePanel", forcePanel);
+  fields.Action("Btn_SpotPanel", [this] { Btn_SpotPanel(); });
+  fields.Action("Btn_SecretPanel", [this] { Btn_SecretPanel(); });
+  fields.Action("Btn_FoodPanel", [this] { Btn_FoodPanel(); });
+  fields.Action("Btn_RacePanel", [this] { Btn_RacePanel(); });
+  fields.Action("Btn_ForcePanel", [this] { Btn_ForcePanel(); });
 
   // Favours and projects
 

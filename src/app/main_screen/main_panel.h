@@ -10,13 +10,18 @@ namespace quillon {
 class AnimalText;
 class D_Main;
 class RoadPanel;
-class PropPanel;
 class NpcListPanel;
 class NPCPanel;
 class Init_Game;
 class MailPanel;
 class OfflinePanel;
 class SettingPanel;
+class FoodPanel;
+class ForcePanel;
+class PropPanel;
+class RacePanel;
+class SecretPanel;
+class SpotPanel;
 
 // The table of the master grades or of the world levels.
 class UpPanel : public FormControl {};
@@ -83,6 +88,16 @@ class MainPanel : public Behaviour, public WorldView {
   // ---- The map and creation: map_screens.cpp
 
   // ---- Holdings and peoples: holding_screens.cpp
+  void Btn_SpotPanel();
+  void Btn_SecretPanel();
+  void Btn_FoodPanel();
+  void Btn_RacePanel();
+  void Btn_ForcePanel();
+  Handle<SpotPanel> spotPanel;
+  Handle<SecretPanel> secretPanel;
+  Handle<FoodPanel> foodPanel;
+  Handle<RacePanel> racePanel;
+  Handle<ForcePanel> forcePanel;
   Handle<PropPanel> propPanel;
 
   // ---- Favours and projects: favour_screens.cpp

@@ -5,6 +5,15 @@
 #include "ui/messages/tips_control.h"
 
 namespace quillon {
+namespace {
+
+void ShowIcon(Node& tag, bool shown) {
+  Node& icon = tag.Child("icon");
+  icon.SetActive(shown);
+  tag.EditBox().padding.left = shown ? icon.Width() : 0;
+}
+
+}  // namespace
 
 void ShowPrice(const Node& parent, std::string_view path, const Cost& price) {
   ShowPrice(parent, path, price, price.CanPay());
@@ -12,16 +21,16 @@ void ShowPrice(const Node& parent, std::string_view path, const Cost& price) {
 
 void ShowPrice(const Node& parent, std::string_view path, const Cost& price, bool affordable) {
   if (price.Empty()) return ShowNoPrice(parent, path);
-  const Node& tag = parent.Child(path);
+  Node& tag = parent.Child(path);
   const std::string amount = std::to_string(price.Last().amount);
   SetText(tag, ".", affordable ? amount : "<color=red>" + amount + "</color>");
   SetSprite(tag, "icon", ImageManager::GetResource(price.Last().resource));
-  SetActive(tag, "icon", true);
+  ShowIcon(tag, true);
 }
 
 void ShowNoPrice(const Node& parent, std::string_view path, std::string text) {
   SetText(parent, path, std::move(text));
-  SetActive(parent.Child(path), "icon", false);
+  ShowIcon(parent.Child(path), false);
 }
 
 bool PayOrRefuse(const Cost& price, std::string_view lead) {

@@ -44,11 +44,23 @@ class RecordTree {
   // Every group starts expanded.
   template <class Element>
   void Show(ListView& view, const TitledGroups<Element>& groups, RowFiller filler, bool resetPosition = true) {
+    mTreeViewDataSourceMgr = {};
+    ShowKeepingFolds(view, groups, std::move(filler), resetPosition);
+  }
+
+  // A group stays collapsed where the one that stood in its place was, and had as many rows.
+  template <class Element>
+  void ShowKeepingFolds(ListView& view, const TitledGroups<Element>& groups, RowFiller filler, bool resetPosition) {
+    TreeCounter counter;
+    for (int group = 0; group < Count(groups); ++group) {
+      const int rows = Count(groups[group].second);
+      const TreeViewItemData<T>* before = mTreeViewDataSourceMgr.GetItemDataByIndex(group);
+      counter.AddGroup(rows, !before || before->ChildCount() != rows || mTreeItemCountMgr.IsExpanded(group));
+    }
+    mTreeItemCountMgr = std::move(counter);
     mLoopListView = &view;
     mTreeViewDataSourceMgr = TreeViewDataSourceMgr<T>(groups);
     filler_ = std::move(filler);
-    mTreeItemCountMgr.Clear();
-    for (const auto& group : groups) mTreeItemCountMgr.AddGroup(Count(group.second), true);
     if (view.IsInitialised()) return view.SetCount(mTreeItemCountMgr.ItemCount(), resetPosition);
     view.Init(
         mTreeItemCountMgr.ItemCount(), [this](int index, Node& row) { OnGetItemByIndex(index, row); },
