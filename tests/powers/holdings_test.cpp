@@ -107,7 +107,7 @@ TEST_F(Holdings, LandsAreGroupedUnheldFirstAndFoldsOutliveAnAction) {
   AddLand("丁", 3);
   Stock(Resource::灵元, D_Main::kMaxStock);
   Tap("btn_cave");
-  EXPECT_THAT(Each("SecretPanel/itemPanel", "nameT"), ElementsAre("丁", "甲", "丙"));
+  EXPECT_THAT(Each("SecretPanel/itemPanel", "nameT"), ElementsAre("丁", "甲", "丙", "乙"));
   EXPECT_THAT(TextOf("SecretPanel/itemPanel:丙/descT"), EndsWith("b>逝者 持有"));
   EXPECT_FALSE(IsShown("SecretPanel/itemPanel:丙/Btn"));
 

@@ -24,8 +24,11 @@ const Tour production("production", [](Visit& game) {
 void ShootLists(Visit& game) {
   game.Wait(10);
   game.ChangeView();
-  const std::pair<std::string, std::string> lists[] = {{"btn_cave", "SecretPanel"}, {"btn_equip", "SpotPanel"},
-      {"btn_lw", "FoodPanel"}, {"btn_race", "RacePanel"}, {"btn_force", "ForcePanel"}};
+  const std::pair<std::string, std::string> lists[] = {{"btn_cave", "SecretPanel"},
+                                                       {"btn_equip", "SpotPanel"},
+                                                       {"btn_lw", "FoodPanel"},
+                                                       {"btn_race", "RacePanel"},
+                                                       {"btn_force", "ForcePanel"}};
   for (const auto& [button, panel] : lists) {
     game.Tap(button);
     game.Shoot(panel);
@@ -56,6 +59,13 @@ const Tour full("holdings-full", [](Visit& game) {
     world.force.Nth(1).level = Tables().forceRoom.Keys().back();
   });
   ShootLists(game);
+  for (const int index : {0, 4}) {
+    if (D_Npc* holder = D_Main::GetCave_Npc(game.world().dCave.Nth(index))) holder->caveID = 0;
+  }
+  game.Tap("btn_cave");
+  game.Shoot("unheld");
+  game.Tap("SecretPanel/Btn");
+  game.Shoot("grant");
 });
 
 }  // namespace
