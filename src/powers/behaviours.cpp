@@ -12,11 +12,17 @@
 #include "powers/settings/setting_panel.h"
 #include "powers/settings/speed_settings_panel.h"
 #include "powers/ticker/mail_panel.h"
+#include "powers/creation/creat_npc_panel.h"
+#include "powers/creation/creat_panel.h"
+#include "powers/creation/thing_forms.h"
+#include "powers/creation/word_panel.h"
+#include "powers/creation/word_xq.h"
 
 namespace quillon {
 
 void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
   // Creation
+  registry.Add<WordPanel, Word_XQ, CreatNpcPanel, CreatCavePanel, CreatGoodsPanel, CreatPanel>();
 
   // Holdings and peoples
   registry.Add<PropPanel, SecretPanel, SpotPanel, FoodPanel, RacePanel, ForcePanel>();

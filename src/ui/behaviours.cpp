@@ -13,6 +13,7 @@
 #include "ui/lists/item_title.h"
 #include "ui/lists/report_ctrl.h"
 #include "ui/lists/show_item.h"
+#include "ui/map/map_behaviours.h"
 #include "ui/messages/fun_tips_panel.h"
 #include "ui/messages/save_panel.h"
 #include "ui/messages/tips_control.h"
@@ -25,6 +26,7 @@ namespace quillon {
 void RegisterUiBehaviours(Registry& registry) {
   RegisterAnimations(registry);
   RegisterComponents(registry);
+  RegisterMap(registry);
   registry.Add<FormControl, ViewControl, BlankBtn, PopIn, SoundControl>();
   registry.Add<itemBtn, ToggleBtn, ObjClick, ItemInput, ItemSlider, UIExtdClick, UIMultiClick>();
   registry.Add<item_title, item_view, ScrollItem, ReportCtrl, StringCell, ShowItemManager, ShowItem>();

@@ -14,6 +14,7 @@
 #include "powers/bonuses/offline_panel.h"
 #include "powers/settings/setting_panel.h"
 #include "powers/ticker/mail_panel.h"
+#include "powers/creation/creat_npc_panel.h"
 #include "services/network/call_server.h"
 #include "services/network/network_tool.h"
 #include "ui/animation/animal_text.h"
@@ -52,6 +53,7 @@ void MainPanel::Describe(Fields& fields) {
   fields.Action("Btn_ReincarnationPanel", [this] { Btn_ReincarnationPanel(); });
 
   // The map and creation
+  fields.Reference("creatNpcPanel", creatNpcPanel);
 
   // Holdings and peoples
   fields.Reference("propPanel", propPanel);

@@ -8,6 +8,7 @@
 namespace quillon {
 
 class AnimalText;
+class CreatNpcPanel;
 class D_Main;
 class RoadPanel;
 class NpcListPanel;
@@ -86,6 +87,9 @@ class MainPanel : public Behaviour, public WorldView {
   Handle<NpcListPanel> npcListPanel;
 
   // ---- The map and creation: map_screens.cpp
+  void ShowAnima(int mapAnimal, Vec3 position) override;
+  void Race_Creat() override;
+  Handle<CreatNpcPanel> creatNpcPanel;
 
   // ---- Holdings and peoples: holding_screens.cpp
   void Btn_SpotPanel();

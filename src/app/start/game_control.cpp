@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "foundation/toolkit/text_tools.h"
 #include "ui/kit/children.h"
+#include "ui/map/map_canvas.h"
 #include "ui/messages/tips_panel.h"
 #include "world/record/d_main.h"
 
@@ -56,7 +57,7 @@ void GameControl::ChangeView(const ViewControl* /*view*/) {
 void GameControl::StarGame() {
   MainPanel& screen = *MainPanel::nInstace;
   screen.InitUI();
-  World().map.InitUI();
+  MapCanvas::nInstace->InitUI();
   screen.initGame->node().SetActive(false);
 }
 

@@ -37,6 +37,16 @@ bool IsNameTaken(const std::string& name) {
   return World().npcName.contains(name) || std::ranges::any_of(World().newborns, bearsIt);
 }
 
+void DrawNameAndSex(D_Npc& npc, const std::vector<const C_figure_name*>& candidates) {
+  if (const auto* row = GameTool::RandomOne(candidates)) {
+    npc.name = (*row)->name;
+    npc.sex = (*row)->sex;
+  } else {
+    npc.sex = GameTool::Random(0, 2);
+    npc.name = GameScript::RandomName(npc.sex);
+  }
+}
+
 }  // namespace
 
 void RandomProp(bool isAD, int kind, D_Npc& npc) {
@@ -81,6 +91,17 @@ void RandomProp(bool isAD, int kind, D_Goods& goods, const C_equip_level* eLevel
   DrawWorth(goods, goods.att, isAD, eLevel ? *eLevel : conf.equipLevel[row.init_level], conf.equipType, conf.equipName);
 }
 
+D_Npc DrawCreatedBeing() {
+  D_Npc npc;
+  std::vector<const C_figure_name*> unused;
+  for (const C_figure_name& row : Tables().figureName) {
+    if (!IsNameTaken(row.name)) unused.push_back(&row);
+  }
+  DrawNameAndSex(npc, unused);
+  RandomProp(false, C_Enume::figureKind::先天生灵, npc);
+  return npc;
+}
+
 D_Npc Race_Creat(int raceID) {
   D_Npc npc;
   npc.race = raceID;
@@ -90,14 +111,7 @@ D_Npc Race_Creat(int raceID) {
   for (const C_figure_name& row : Tables().figureName) {
     if (!IsNameTaken(row.name)) (row.race == 0 ? unbound : bound).push_back(&row);
   }
-  if (const auto* row = GameTool::RandomOne(unbound.empty() ? bound : unbound)) {
-    npc.name = (*row)->name;
-    npc.sex = (*row)->sex;
-  } else {
-    npc.sex = GameTool::Random(0, 2);
-    npc.name = GameScript::RandomName(npc.sex);
-  }
-
+  DrawNameAndSex(npc, unbound.empty() ? bound : unbound);
   RandomProp(false, C_Enume::figureKind::后天生灵, npc);
   return npc;
 }

@@ -13,6 +13,8 @@ void RandomProp(bool isAD, int kind, D_Npc& npc);
 void RandomProp(bool isAD, int kind, D_Cave& cave, const C_Cave_level* eLevel = nullptr);
 void RandomProp(bool isAD, int kind, D_Goods& goods, const C_equip_level* eLevel = nullptr);
 
+// A being that the player creates, under a name that no being bears if one is left.
+D_Npc DrawCreatedBeing();
 // A being that a race brings forth, under a name that neither a being nor a waiting newborn bears if one is left.
 D_Npc Race_Creat(int raceID);
 

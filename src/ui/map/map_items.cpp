@@ -1,0 +1,78 @@
+#include "ui/map/map_items.h"
+
+#include <algorithm>
+
+#include "engine/core/markup.h"
+#include "engine/scene/fields.h"
+#include "engine/widgets/image.h"
+#include "ui/kit/children.h"
+#include "ui/kit/image_manager.h"
+#include "ui/map/lock_npc_panel.h"
+#include "ui/map/map_space.h"
+#include "world/record/d_main.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kLargestCount = 99;
+
+}  // namespace
+
+void MapItem::Describe(Fields& fields) {
+  fields.Reference("lockNpcPanel", lockNpcPanel);
+  fields.Action("OpenCard", [this] { OpenCard(); });
+}
+
+void MapItem::Show(const MapMarker& marker, int pile) {
+  node().position = OnSea(marker.position);
+  if (std::exchange(id, marker.id) != marker.id || !node().IsActive()) Fill(id);
+  if (std::exchange(pile_, pile) != pile) {
+    SetActive(node(), "Count", pile > 1);
+    SetText(node(), "Count/Text", std::to_string(std::min(pile, kLargestCount)));
+  }
+  node().SetActive(true);
+}
+
+void MapItem::CleanData() { node().SetActive(false); }
+
+void MapItem::SetCard(std::string name, std::string body, std::string level) {
+  name_ = std::move(name);
+  body_ = std::move(body);
+  level_ = std::move(level);
+}
+
+void MapItem::OpenCard() {
+  // An upgrade changes the record and leaves the layer as it is.
+  Fill(id);
+  lockNpcPanel->ShowLock(Plain(name_), body_, level_, node().Get<Image>("Picture").GetSprite());
+  if (const auto opened = onOpened) opened();
+}
+
+void Map_Goods_Item::Fill(int recordID) { InitUI_Goods(World().goods[recordID]); }
+
+void Map_Goods_Item::InitUI_Goods(const D_Goods& goods) {
+  SetSprite(node(), "Picture", ImageManager::GetGoods(goods.type));
+  SetCard(goods.name, fmt::format("战力:{}", goods.att), Tables().equipLevel[goods.level].name);
+}
+
+void FD_Item::Fill(int recordID) { InitUI_Cave(World().dCave[recordID]); }
+
+void FD_Item::InitUI_Cave(const D_Cave& cave) {
+  SetSprite(node(), "Picture", ImageManager::GetCave(cave.type));
+  SetCard(cave.name, fmt::format("{}:{}%", Tables().caveChar[cave.charID].name, cave.value),
+          Tables().caveLevel[cave.level].name);
+}
+
+void Map_Food_Item::Fill(int recordID) {
+  const std::vector<D_Food>& lying = World().mapFood;
+  if (const auto food = std::ranges::find(lying, recordID, &D_Food::id); food != lying.end()) InitUI_Food(*food);
+}
+
+void Map_Food_Item::InitUI_Food(const D_Food& food) {
+  SetSprite(node(), "Picture", ImageManager::GetFood(food.tp));
+  SetCard(food.name, fmt::format("{}:{}%", Tables().foodChar[food.charID].name, food.v), "灵宝");
+}
+
+void Map_HM_Item::InitUI_HM() { SetCard("鸿蒙紫气", "辅助生灵功德成圣", ""); }
+
+}  // namespace quillon

@@ -1,0 +1,134 @@
+#include "support/game_test.h"
+#include "ui/map/map_space.h"
+#include "world/being/draws.h"
+#include "world/time/time_manage.h"
+#include "world/world_view.h"
+
+namespace quillon {
+namespace {
+
+using C_Enume::equipKind;
+
+class Map : public GameTest {
+ protected:
+  void EnterWorld(const std::function<void(D_Main&)>& prepare = {}) {
+    Start(prepare);
+    ChangeView();
+    WaitUntil([] { return !IsShown("FunTipsPanel/Banner"); });
+  }
+
+  static const Continent& Land(int id) { return Geography::Shipped().continents[id]; }
+
+  static D_Goods& Drop(int kind, int slot, std::string name) {
+    D_Goods goods;
+    RandomProp(false, kind, goods);
+    goods.name = std::move(name);
+    goods.pID = slot;
+    world().map.Set_UpGoods();
+    return world().AddGoods(goods);
+  }
+
+  std::vector<std::string> CardOf(std::string_view item) {
+    Tap(std::string(item) + "/Btn");
+    std::vector<std::string> card = Texts("LockNpcPanel");
+    Tap("LockNpcPanel/Btn_Close");
+    return card;
+  }
+};
+
+TEST_F(Map, OneContinentAtATimeIsDraggedToDevelopedSpedUpAndOpened) {
+  EnterWorld();
+  EXPECT_LT(glm::distance(At("C0").CanvasBounds().Centre(), Vec2(540, 960)), 1);
+  EXPECT_FALSE(IsShown("C0/Mist"));
+  EXPECT_TRUE(IsShown("guideAnimal"));
+  ASSERT_FALSE(CanTap(At("C1/Btn_Unlock")));
+  Drag({1000, 1300}, {200, 1300});
+  Wait(3);
+  ASSERT_TRUE(CanTap(At("C1/Btn_Unlock")));
+
+  Toasts();
+  Tap("C1/Btn_Unlock");
+  Tap("C2/Btn_Unlock");
+  EXPECT_THAT(Toasts(), ElementsAre("大陆开发中！", "等待其他大陆开发完成"));
+  EXPECT_EQ(world().guide, 5);
+  EXPECT_FALSE(IsShown("guideAnimal"));
+
+  const int rate = world().MasterGrade().land_open;
+  world().land.landP = 100 * rate + 1;
+  RunYears(1);
+  EXPECT_EQ(TextOf("C1/UnlockPanel/Text"), "剩余 100年");
+  Tap("C1/UnlockPanel/Btn_AD");
+  EXPECT_LT(world().land.landP, 90 * rate);
+  EXPECT_FALSE(IsShown("C1/UnlockPanel/Btn_AD"));
+
+  RunYears(100);
+  Wait(3);
+  EXPECT_THAT(Texts("C1"), ElementsAre(Tables().landItem[1].name));
+  EXPECT_FALSE(IsShown("C1/Mist"));
+  EXPECT_THAT(world().map.unlocList(), ElementsAre(0, 1));
+}
+
+TEST_F(Map, APileHasOnePinThatTurnsUpEachThingAndHiddenThingsHaveNone) {
+  EnterWorld();
+  for (int i = 0; i < 50; ++i) Drop(equipKind::后天法宝, i % 24, "凡铁");
+  const D_Goods& first = Drop(equipKind::先天法宝, 5, "<b>剑");
+  D_Goods& second = Drop(equipKind::先天法宝, 5, "鼎");
+  Wait(0.1f);
+  ASSERT_EQ(FindAll("tf_UI/goods/item").size(), 1);
+  EXPECT_EQ(TextOf("tf_UI/goods/item/Count"), "2");
+  EXPECT_THAT(CardOf("tf_UI/goods/item"),
+              ElementsAre(Tables().equipLevel[first.level].name, fmt::format("战力:{}", first.att), "<b>剑"));
+  EXPECT_THAT(CardOf("tf_UI/goods/item"), Contains("鼎"));
+
+  world().map.datas_Goods.CleanData(first.id, first.mID, first.pID);
+  Step(kFrame);
+  EXPECT_FALSE(IsShown("tf_UI/goods/item/Count"));
+  EXPECT_THAT(CardOf("tf_UI/goods/item"), Contains(second.name));
+}
+
+TEST_F(Map, WhatHappensOutOfSightIsOnTheMapButDoesNotPlayLater) {
+  Start();
+  world().Set_Map_HM();
+  Wait(0.1f);
+  EXPECT_FALSE(world().map.datas_HM.Empty());
+  View().ShowAnima(C_Enume::MapAnimal::打架, Land(0).slots[0]);
+  ChangeView();
+  EXPECT_THAT(CardOf("tf_UI/hms/item"), ElementsAre("辅助生灵功德成圣", "鸿蒙紫气"));
+  EXPECT_FALSE(IsShown("MapEffects/Fight"));
+
+  View().ShowAnima(C_Enume::MapAnimal::打架, Land(0).slots[1]);
+  View().ShowAnima(C_Enume::MapAnimal::打架, Land(0).slots[2]);
+  EXPECT_EQ(At("MapEffects/Fight").position, OnSea(Land(0).slots[1]));
+  WaitUntil([] { return !IsShown("MapEffects/Fight"); }, 6);
+}
+
+TEST_F(Map, OnlyWatchedBeingsHaveIconsWhichGlideAndOpenTheirCard) {
+  EnterWorld();
+  world().AddNpc(DrawCreatedBeing());
+  D_Npc& watched = world().AddNpc(DrawCreatedBeing());
+  watched.SetDeath();
+  watched.aiData.SetPosition(Land(0).slots[5]);
+  world().SetLoock(0, watched.id);
+  Step(kFrame);
+  ASSERT_THAT(Texts("npcPanel"), ElementsAre(watched.name));
+  EXPECT_THAT(CardOf("npcPanel/item"), ElementsAre(watched.LevelRow().name, "已死亡，等待轮回!", watched.name));
+
+  View().ShowTips("天道有感");
+  Tap("npcPanel/item/Btn");
+  EXPECT_FALSE(IsShown("LockNpcPanel"));
+
+  const Vec3 from = OnSea(Land(0).slots[5]);
+  const Vec3 to = OnSea(Land(0).slots[7]);
+  watched.aiData.SetPosition(Land(0).slots[7]);
+  Step(TimeManage::nInstace->updateTime / 2);
+  EXPECT_LT(Distance(At("npcPanel/item").position, (from + to) / 2.f), 1);
+  RunYears(1);
+  EXPECT_EQ(At("npcPanel/item").position, to);
+
+  world().SetCanceLoock(watched.id);
+  Step(kFrame);
+  EXPECT_THAT(Texts("npcPanel"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace quillon
