@@ -43,7 +43,9 @@ const Tour creation("creation", [](Visit& game) {
 
   D_Race race;
   race.InitData(game.world().Get_c_id(C_Enume::id_Count::种族) + C_Enume::creatID, true);
+  race.name = "青萝族";
   D_Race& growing = game.world().Add_Evolv_Race(race);
+  game.Wait(4);
   growing.SetExp(growing.NextExp(), true);
   game.Shoot("newborn");
 });

@@ -47,6 +47,7 @@ const Tour young("map", [](Visit& game) {
   TapAnyInReach(game, "tf_UI/goods/item");
   game.Shoot("treasure-card");
   game.Tap("LockNpcPanel/Btn_Close");
+  game.WaitUntil([&] { return !game.IsShown("MapEffects/Fight"); });
   MapAnimalManager::nInstace->ShowAnima(C_Enume::MapAnimal::打架, Land(0).slots[21]);
   MapAnimalManager::nInstace->ShowAnima(C_Enume::MapAnimal::天罚, Land(0).slots[3]);
   game.Shoot("effects", 0.6f);
@@ -72,7 +73,7 @@ const Tour late("map-late", [](Visit& game) {
     }
   });
   game.ChangeView();
-  game.Shoot("crowded");
+  game.Shoot("crowded", 4);
   MapCanvas::nInstace->LookAt(Geography::Shipped().size);
   game.Shoot("far-corner");
 });
