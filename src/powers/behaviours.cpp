@@ -1,10 +1,14 @@
 #include "powers/behaviours.h"
 
 #include "engine/scene/registry.h"
+#include "powers/heaven/rebirth_panels.h"
+#include "powers/heaven/reward_panel.h"
 #include "powers/heaven/road_panel.h"
 #include "powers/holdings/food_panel.h"
 #include "powers/holdings/holdings_panel.h"
 #include "powers/holdings/peoples_panel.h"
+#include "powers/heaven/rob_panel.h"
+#include "powers/heaven/rule_panel.h"
 #include "powers/holdings/prop_panel.h"
 #include "powers/bonuses/offline_panel.h"
 #include "powers/bonuses/res_panel.h"
@@ -30,7 +34,7 @@ void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
   // Favours and projects
 
   // Heaven's powers
-  registry.Add<RoadPanel>();
+  registry.Add<RoadPanel, RewardPanel, LHPanel, ReincarnationPanel, RulePanel, RobPanel>();
 
   // Other worlds
 

@@ -6,10 +6,14 @@
 #include "engine/scene/stage.h"
 #include "foundation/game_config.h"
 #include "foundation/storage/secret_tool.h"
+#include "powers/heaven/rebirth_panels.h"
+#include "powers/heaven/reward_panel.h"
 #include "powers/heaven/road_panel.h"
 #include "powers/holdings/food_panel.h"
 #include "powers/holdings/holdings_panel.h"
 #include "powers/holdings/peoples_panel.h"
+#include "powers/heaven/rob_panel.h"
+#include "powers/heaven/rule_panel.h"
 #include "powers/holdings/prop_panel.h"
 #include "powers/bonuses/offline_panel.h"
 #include "powers/settings/setting_panel.h"
@@ -72,7 +76,15 @@ void MainPanel::Describe(Fields& fields) {
 
   // Heaven's powers
   fields.Reference("roadPanel", roadPanel);
+  fields.Reference("rewardPanel", rewardPanel);
+  fields.Reference("lhPanel", lhPanel);
+  fields.Reference("rulePanel", rulePanel);
+  fields.Reference("robPanel", robPanel);
   fields.Action("Btn_RoadPanel", [this] { Btn_RoadPanel(); });
+  fields.Action("Btn_Reward", [this] { Btn_Reward(); });
+  fields.Action("Btn_LHPanel", [this] { Btn_LHPanel(); });
+  fields.Action("Btn_Rule", [this] { Btn_Rule(); });
+  fields.Action("Btn_RobPanel", [this] { Btn_RobPanel(); });
 
   // Other worlds
 

@@ -11,6 +11,10 @@ class AnimalText;
 class CreatNpcPanel;
 class D_Main;
 class RoadPanel;
+class RewardPanel;
+class LHPanel;
+class RulePanel;
+class RobPanel;
 class NpcListPanel;
 class NPCPanel;
 class Init_Game;
@@ -108,7 +112,15 @@ class MainPanel : public Behaviour, public WorldView {
 
   // ---- Heaven's powers: heaven_screens.cpp
   void Btn_RoadPanel();
+  void Btn_Reward();
+  void Btn_LHPanel();
+  void Btn_Rule();
+  void Btn_RobPanel();
   Handle<RoadPanel> roadPanel;
+  Handle<RewardPanel> rewardPanel;
+  Handle<LHPanel> lhPanel;
+  Handle<RulePanel> rulePanel;
+  Handle<RobPanel> robPanel;
 
   // ---- Other worlds: galaxy_screens.cpp
 

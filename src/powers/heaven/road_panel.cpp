@@ -7,6 +7,7 @@
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
 #include "ui/messages/tips_panel.h"
+#include "ui/targets/npc_list_panel.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
@@ -15,6 +16,7 @@ void RoadPanel::Describe(Fields& fields) {
   FormControl::Describe(fields);
   fields.Reference("nContent", nContent);
   fields.Reference("lockPanel", lockPanel);
+  fields.Reference("npcListPanel", npcListPanel);
   fields.Action("ShowAD", [this] { ShowAD(); });
 }
 
@@ -55,7 +57,13 @@ void RoadPanel::ShowResearch() const {
                            .speedUp = world.lockAD == 1 ? "" : "加速"});
 }
 
-void RoadPanel::ChooseRoad() {}
+void RoadPanel::ChooseRoad() {
+  std::vector<const C_Road_item*> remaining;
+  for (const C_Road_item& road : Tables().roadItem) {
+    if (!World().HasRoad(road.id)) remaining.push_back(&road);
+  }
+  npcListPanel->Init_Road(remaining, [this] { InitUI(); });
+}
 
 void RoadPanel::ShowAD() {
   GameScript::ShowAD([this] {

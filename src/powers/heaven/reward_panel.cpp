@@ -1,0 +1,93 @@
+#include "powers/heaven/reward_panel.h"
+
+#include "engine/core/markup.h"
+#include "engine/scene/fields.h"
+#include "powers/projects/project_card.h"
+#include "ui/beings/npc_xq_panel.h"
+#include "ui/kit/children.h"
+#include "ui/kit/image_manager.h"
+#include "ui/messages/tips_control.h"
+#include "ui/targets/npc_list_panel.h"
+#include "world/project/interventions.h"
+#include "world/record/d_main.h"
+#include "world/world_view.h"
+
+namespace quillon {
+namespace {
+
+using Prop = C_Enume::figure_prop;
+
+constexpr int kLongPress = 100;  // steps
+constexpr int kMaxTalent = 1000;
+
+}  // namespace
+
+struct RewardPanel::Talent {
+  int prop;
+  const char* button;
+  const char* bar;
+  const char* gainName;
+};
+
+void RewardPanel::Describe(Fields& fields) {
+  FormControl::Describe(fields);
+  fields.Reference("tipT", tipT);
+  fields.Reference("nToggle", nToggle);
+  fields.Reference("mLoopListView", mLoopListView);
+  fields.Reference("xqPanel", xqPanel);
+  fields.Action("ToggleChage", [this] { ToggleChage(); });
+}
+
+void RewardPanel::InitUI(const FoundBeings& findNPC) {
+  SetText(node(), "tsT", C_Enume::GetTSTips(C_Enume::promptKind::天赐));
+  if (findNPC) return InitLoopList(*findNPC);
+  BeingList npcs = NpcListPanel::Get_Npcs_TC();
+  SortByLevel(npcs, [](const D_Npc& npc) { return Add(npc.GetProp(Prop::悟性), npc.GetProp(Prop::根骨)); });
+  NpcListPanel::SetFindUI(
+      npcs, [this](const FoundBeings& found) { InitUI(found); }, node().Child("FindPanel"));
+  InitLoopList(npcs);
+}
+
+void RewardPanel::InitLoopList(const BeingList& npcs) {
+  list_.Show(*mLoopListView, npcs, [this](const npc_t_Data& data, const Node& row) { ShowItem(row, *data.npc); });
+  tipT->SetActive(npcs.empty());
+}
+
+void RewardPanel::ShowItem(const Node& row, D_Npc& npc) {
+  FillBeingRow(row, npc, xqPanel.Get());
+  SetText(row, "levelT", npc.LevelRow().name);
+  SetText(row, "descT",
+          fmt::format("{}根骨:{}\n\n悟性:{}", Plain(npc.name), npc.GetProp(Prop::根骨), npc.GetProp(Prop::悟性)));
+  Init_Btn(row, npc, {.prop = Prop::根骨, .button = "Btn", .bar = "Bar", .gainName = "根骨"});
+  Init_Btn(row, npc, {.prop = Prop::悟性, .button = "Btn1", .bar = "Bar1", .gainName = "感悟"});
+}
+
+void RewardPanel::Init_Btn(const Node& row, D_Npc& npc, const Talent& talent) {
+  const int price = GrantPrice(npc, talent.prop);
+  const Node& button = row.Child(talent.button);
+  SetSprite(button, "icon", ImageManager::GetResource(C_Enume::prop_item::本源));
+  SetText(button, "xhT", price > 0 ? std::to_string(price) : "已满");
+  SetInteractable(button, ".", price > 0);
+  BindButton(button, ".", [this, &row, &npc, talent] { Grant(row, npc, talent); });
+  ShowProgress(row, talent.bar, npc.GetProp(talent.prop), kMaxTalent);
+}
+
+void RewardPanel::Grant(const Node& row, D_Npc& npc, const Talent& talent) {
+  const auto [steps, gain, unpaid] = GrantTalent(npc, talent.prop, nToggle->IsOn() ? kLongPress : 1);
+  if (unpaid > 0) {
+    Toast(steps == 0 ? fmt::format("本源不够 需:{}", unpaid) : fmt::format("连续点击{}次后 本源不足", steps));
+  }
+  if (steps == 1) Toast(fmt::format("{}+{}", talent.gainName, gain));
+  if (steps > 1) Toast(fmt::format("连点{}次 {}+{}", steps, talent.gainName, gain));
+  // The list keeps its beings and their order, so that the row stays under the finger.
+  ShowItem(row, npc);
+  View().UpdateDown();
+}
+
+void RewardPanel::ToggleChage() const {
+  const std::string mode = nToggle->IsOn() ? fmt::format("{}连加点", kLongPress) : "单次加点";
+  Toast(mode + "模式");
+  SetText(nToggle->node(), "Label", mode);
+}
+
+}  // namespace quillon
