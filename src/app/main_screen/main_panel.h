@@ -76,11 +76,13 @@ class MainPanel : public Behaviour, public WorldView {
   void Show_TJ_Animal() override;
   void Show_TY_Animal() override;
   void Show_TY1_Animal() override;
+  void Show_TM_Animal() {}  // the destiny button has no mark
   void ShowBtnZF() override;
   void ShowAdBtn() override;
 
   // ---- The two views: views.cpp
   void Go_Map();
+  void InitGuide();
 
   // ---- Beings: being_screens.cpp
   void Btn_NpcPanel();

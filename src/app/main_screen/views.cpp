@@ -1,9 +1,13 @@
 #include "app/main_screen/main_panel.h"
 #include "engine/scene/tween.h"
+#include "ui/guide/guide_control.h"
 #include "ui/kit/children.h"
+#include "world/record/d_main.h"
 
 namespace quillon {
 namespace {
+
+using Tutorial = C_Enume::GuideType;
 
 constexpr float kZoomSeconds = 1;
 
@@ -22,7 +26,21 @@ void MainPanel::Go_Map() {
   map1->SetActive(!universe);
   SetActive(*btnsPanel, "yzPanel", universe);
   SetActive(*btnsPanel, "LeftPanel", !universe);
-  if (universe) ShowBtnZF();
+  if (!universe) return;
+  ShowBtnZF();
+  InitGuide();
+}
+
+void MainPanel::InitGuide() {
+  if (dMain->guide >= Tutorial::创建生灵) return;
+  // The later tutorials play in the world view, so a game that resumes one is first led back there.
+  const bool outside = showWord == WordType::宇宙 && !changingView_;
+  const int tutorial = outside ? Tutorial::进入世界引导 : std::max(dMain->guide, 0) + 1;
+  GuideControl::Instance->StartGuide(std::to_string(tutorial), [this, tutorial] {
+    dMain->guide = std::max(dMain->guide, tutorial);
+    if (tutorial == Tutorial::创建生灵) ShowTips("拖动地图，点击「开发大陆」\n为众生开辟新的天地");
+    InitGuide();
+  });
 }
 
 void MainPanel::ToggleView() {

@@ -13,7 +13,8 @@ std::vector<std::filesystem::path> overlays;  // newest first
 
 std::filesystem::path ResourcePath(std::string_view name) {
   for (const auto& overlay : overlays) {
-    if (auto path = overlay / name; std::filesystem::exists(path)) return path;
+    // A link that leads nowhere makes the resource a missing one.
+    if (auto path = overlay / name; exists(symlink_status(path))) return path;
   }
   static const auto shipped = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "resources";
   return shipped / name;

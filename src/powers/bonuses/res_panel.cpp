@@ -7,6 +7,7 @@
 #include "foundation/toolkit/number_text.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/map/map_space.h"
 #include "ui/messages/tips_control.h"
 #include "world/record/d_main.h"
 
@@ -50,7 +51,7 @@ void ResPanel::Show_Btn() {
   SetSprite(button, ".", ImageManager::GetResource(item->prop));
   BindButton(button, ".", [this, item] { Collect(*item); });
   if (sType == scenType::世界) {
-    nBtn->position = World().map.Random_Res() + kAboveItsSlot;
+    nBtn->position = OnSea(World().map.Random_Res()) + kAboveItsSlot;
   } else {
     JumpAcross(button);
   }

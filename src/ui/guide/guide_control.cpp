@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view save_key = "Guide_";
 constexpr float kPointerOfNothing = 300;
+constexpr float kHandReach = 180;
 
 std::string PreferenceOf(std::string_view key) { return fmt::format("{}{}", save_key, key); }
 
@@ -116,6 +117,9 @@ void GuideControl::Point() const {
   BgImg->tint.a = reachable && onMainScreen ? 1 : 0;
   AnimaImg->SetActive(reachable);
   AnimaImg->position = Vec3(centre, 0);
+  // The hand hangs down and to the right, unless the canvas ends there.
+  const Vec2 room = node().Size() - centre;
+  AnimaImg->scale = {room.x < kHandReach ? -1 : 1, room.y < kHandReach ? -1 : 1, 1};
   speech_->SetActive(reachable);
   // It leaves its place at the foot of the canvas for the middle, where no panel needs that.
   speech_->position.y = onMainScreen ? (speech_->Height() - node().Height()) / 2 : 0;

@@ -3,6 +3,7 @@
 #include "powers/bonuses/offline_panel.h"
 #include "powers/bonuses/res_panel.h"
 #include "powers/settings/speed_settings_panel.h"
+#include "world/world_view.h"
 
 namespace quillon {
 namespace {
@@ -19,6 +20,12 @@ const Tour opening("opening", [](Visit& game) {
   game.Shoot("naming", 1.2f);
   game.Type("mzPanel/InputField", "太虚无极混元仙界");
   game.Tap("mzPanel/Btn");
+  for (int step = 1; Player::IsShown("GuideControl/BgImg"); ++step) {
+    game.WaitUntil([] { return Player::IsShown("AnimaImg"); });
+    game.Shoot(fmt::format("tutorial-{:02}", step), 1);
+    game.TapAt(Player::At("AnimaImg").CanvasBounds().Centre());
+  }
+  game.Shoot("taught");
 });
 
 const Tour settings("settings", [](Visit& game) {
@@ -51,6 +58,11 @@ const Tour ticker("ticker", [](Visit& game) {
   InScene<ResPanel>("#SkyPickUp").Show_Btn();
   game.Shoot("arrived", 2.4f);
   game.Shoot("long-line-read", 4.4f);
+  game.ChangeView();
+  InScene<ResPanel>("#PickUps").Show_Btn();
+  game.world().mail.emplace_back(C_Enume::CourseType::创建势力, "岑鹤汀", 12848, "栖云宗");
+  View().GetMailItem();
+  game.Shoot("on-the-map", 1.5f);
 });
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "support/fake_http.h"
+#include "support/game_test.h"
+#include "world/world_view.h"
+
+namespace quillon {
+namespace {
+
+using Road = C_Enume::road_item;
+using Resource = C_Enume::prop_item;
+
+class MainScreen : public GameTest {};
+
+TEST_F(MainScreen, EachRoadOpensItsOwnButton) {
+  const std::pair<int, std::string_view> gates[] = {{Road::王霸之道, "btn_force"}, {Road::气运之道, "btn_fate"},
+                                                    {Road::造化之道, "btn_race"},  {Road::造物之道, "btn_lw"},
+                                                    {Road::风水之道, "btn_cave"},  {Road::炼器之道, "btn_equip"},
+                                                    {Road::规则之道, "btn_rule"},  {Road::轮回之道, "Btn_lh"}};
+  Start();
+  ChangeView();
+  EXPECT_EQ(TextOf("Btn_sj"), "进入宇宙");
+  for (const auto& [road, button] : gates) {
+    EXPECT_FALSE(IsShown(button)) << button;
+    world().SetLockingRoad(road);
+    world().lockExp = Tables().roadItem.at(road).total_anal;
+    RunYears(1);
+    EXPECT_TRUE(IsShown(button)) << button;
+  }
+}
+
+TEST_F(MainScreen, AFunctionIsAnnouncedOnceAWorld) {
+  Start();
+  EXPECT_FALSE(IsShown("btn_gz"));
+  for (const C_Road_item& road : Tables().roadItem) {
+    if (!IsShown("btn_gz")) world().Add_Porg(C_Enume::progType::大道加成, road.id);
+  }
+  EXPECT_EQ(TextOf("FunTipsPanel"), Tables().funcItem.at(C_Enume::Func_Item::天眼).tips);
+  Tap("btn_save");
+  Launch();
+  EXPECT_TRUE(IsShown("btn_gz"));
+  EXPECT_FALSE(IsShown("FunTipsPanel/Banner"));
+}
+
+TEST_F(MainScreen, AWrappedStockIsShownOnceAndRepaired) {
+  Start();
+  Stock(Resource::劫力, -10'000);
+  View().UpdateDown();
+  EXPECT_EQ(world().GetAttribute(Resource::劫力), -10'000);
+  Stock(Resource::劫力, -10'001);
+  View().UpdateDown();
+  EXPECT_EQ(TextOf("jl/valueT"), "-10001");
+  View().UpdateDown();
+  EXPECT_EQ(TextOf("jl/valueT"), "2000000000");
+}
+
+TEST_F(MainScreen, ASecondTapDuringTheZoomChangesTheViewOnce) {
+  Start();
+  Tap("Btn_sj");
+  ChangeView();
+  EXPECT_TRUE(IsShown("LeftPanel"));
+  EXPECT_FALSE(IsShown("map0"));
+  EXPECT_EQ(At("myWord").scale.x, 1);
+}
+
+TEST_F(MainScreen, SavingUploadsTheRankWithItsNameEscaped) {
+  Start([](D_Main& fresh) { fresh.name = "a&b=界"; });
+  FakeHttp http;
+  awaitsReplies = false;
+  Tap("btn_save");
+  ASSERT_EQ(http.Count(), 1);
+  EXPECT_THAT(http.Last().request.url,
+              testing::ContainsRegex("\\?plat_id=1&user_key=[^&]+&name=a%26b%3[dD]%[^&]+&time=1&level=1&power=[0-9]+"
+                                     "&figure=0&force=0&race=0&token=[0-9a-fA-F]{32}$"));
+}
+
+}  // namespace
+}  // namespace quillon

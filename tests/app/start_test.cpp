@@ -1,0 +1,153 @@
+#include "app/start/game_control.h"
+#include "app/start/load_control.h"
+#include "engine/core/chance.h"
+#include "engine/platform/files.h"
+#include "engine/platform/resources.h"
+#include "engine/scene/stage.h"
+#include "support/fake_http.h"
+#include "support/game_test.h"
+#include "world/time/time_manage.h"
+
+namespace quillon {
+namespace {
+
+int CountNodes(const Node& node) {
+  int count = 1;
+  for (const Node* child : node.Children()) count += CountNodes(*child);
+  return count;
+}
+
+class Starting : public GameTest {
+ protected:
+  void NameTheWorld(std::string_view name) {
+    WaitUntil([] { return IsShown("mzPanel"); });
+    Type("mzPanel/InputField", name);
+    Tap("mzPanel/Btn");
+  }
+  void Restart() {
+    Stage::Current().LoadScene(0);
+    Step(kFrame);
+  }
+};
+
+TEST_F(Starting, TheDotsRunUntilTheServerHasAnsweredOrFailed) {
+  Start();
+  FakeHttp http;
+  http.only = [](const HttpRequest& request) { return request.url.find("info.txt") != std::string::npos; };
+  awaitsReplies = false;
+  Restart();
+  Wait(0.2f);
+  for (const size_t dots : {1, 2, 3, 4, 5, 1}) {
+    EXPECT_EQ(TextOf("LoadingText"), std::string(dots, '.') + "Loading" + std::string(dots, '.'));
+    Wait(0.4f);
+  }
+  Wait(3);
+  EXPECT_EQ(Stage::Current().SceneName(), "load");
+  http.Last().reply = HttpReply{.error = "timed out"};
+  AwaitMainScene();
+  EXPECT_TRUE(IsShown("Loader"));
+}
+
+TEST_F(Starting, ALostTableStopsTheStartAndIsNamed) {
+  Start();
+  CreateFolder(DataFolder() / "damaged/Config");
+  std::filesystem::create_symlink("nowhere", DataFolder() / "damaged/Config/road_item.json");
+  const ResourceOverlay damaged(DataFolder() / "damaged");
+  ExpectError("road_item");
+  Restart();
+  Wait(5);
+  EXPECT_THAT(TextOf("Failure/Cause"), HasSubstr("road_item"));
+  EXPECT_FALSE(IsShown("LoadingText"));
+}
+
+TEST_F(Starting, WithoutALoaderTheMainSceneStopsAndLoadsFirst) {
+  Start();
+  LoadControl::nInstace->GetDestiny();
+  ConfManager::Instance().Clear();
+  Stage::Current().LoadScene("main");
+  Step(kFrame);
+  Step(kFrame);
+  EXPECT_EQ(Stage::Current().SceneName(), "load");
+  AwaitMainScene();
+  EXPECT_EQ(TextOf("TopPanel/nameT"), "澄岚界");
+}
+
+TEST_F(Starting, AnUnreadableSaveIsToldOfAndKept) {
+  Start();
+  Quit();
+  ReplaceFile(DataFolder() / "Datas/chief_0.txt", "not a save");
+  ExpectError("chief_0");
+  Launch();
+  const std::string body = TextOf("OnePanel/Body");
+  Tap("OnePanel/CloseBtn");
+  NameTheWorld("新界");
+  EXPECT_EQ(ReadFile(DataFolder() / "Datas" / body.substr(body.rfind('\n') + 1)), "not a save");
+  EXPECT_EQ(TextOf("TopPanel/nameT"), "新界");
+}
+
+TEST_F(Starting, AnOldSaveIsDeletedOnlyOnceThePlayerHasBeenTold) {
+  Start([](D_Main& old) { old.upVersion = 1; });
+  EXPECT_EQ(TextOf("OnePanel/Title"), "版本提示");
+  EXPECT_TRUE(DataManager::Instance().StoredText(0));
+  Tap("OnePanel/CloseBtn");
+  AwaitMainScene();
+  EXPECT_TRUE(IsShown("CreatNamePanel"));
+}
+
+TEST_F(Starting, TheWorldWaitsForAProperNameAndShowsItPlain) {
+  Launch();
+  EXPECT_THAT(TextOf("nTxt"), testing::StartsWith("天"));
+  EXPECT_FALSE(IsShown("mzPanel"));
+  NameTheWorld("");
+  NameTheWorld("大傻逼");
+  EXPECT_THAT(Toasts(), ElementsAre("名字不能为 空", "有敏感字: 傻逼"));
+  EXPECT_FALSE(IsShown("MainPanel"));
+  EXPECT_EQ(world().nTime, 0);
+  NameTheWorld("<b>{0}界界界界");
+  EXPECT_EQ(TextOf("TopPanel/nameT"), "<b>{0}界界");
+  RunYears(1);
+  EXPECT_EQ(TextOf("TopPanel/timeT"), "1年");
+}
+
+TEST_F(Starting, TheNetworkErrorCanBeAnsweredDuringTheOpening) {
+  FakeHttp http;
+  http.only = [](const HttpRequest& request) { return request.url.ends_with("time.php"); };
+  awaitsReplies = false;
+  ExpectError("无法获得网络数据");
+  ExpectError("解析错误");
+  Launch();
+  http.Last().reply = HttpReply{.error = "no route"};
+  WaitUntil([] { return IsShown("OnePanel"); });
+  Tap("OnePanel/CloseBtn");
+  EXPECT_THAT(Toasts(), ElementsAre("网络重新链接中..."));
+  EXPECT_EQ(http.Count(), 2);
+  EXPECT_TRUE(TimeManage::nInstace->suspend);
+  NameTheWorld("新界");
+  EXPECT_FALSE(TimeManage::nInstace->suspend);
+}
+
+TEST_F(Starting, AHundredRestartsLeaveNothingBehindAndDoubleNothing) {
+  Start();
+  Stage& stage = Stage::Current();
+  int nodes = 0;
+  const size_t names = Tables().raceName.size();
+  for (int restart = 0; restart < 100; ++restart) {
+    if (restart % 2 == 0) {
+      Restart();
+    } else {
+      stage.Root().AddChild("Restart").Add<ReatartScen>();
+      WaitUntil([&] { return stage.SceneName() == "load"; });
+    }
+    // The same clouds every time.
+    DecorChance().Seed(1);
+    AwaitMainScene();
+    if (restart == 0) nodes = CountNodes(stage.Root());
+  }
+  EXPECT_EQ(CountNodes(stage.Root()), nodes);
+  EXPECT_EQ(Tables().raceName.size(), names);
+  RunYears(1);
+  EXPECT_EQ(world().nTime, 2);
+}
+
+}  // namespace
+}  // namespace quillon
