@@ -10,8 +10,6 @@
 
 namespace quillon {
 
-class D_Npc;
-
 class WorldView {
  public:
   WorldView() = default;
@@ -63,8 +61,6 @@ class WorldView {
   virtual void InitShow() {}                        // the watched beings changed
   virtual void ShowAnima(int /*mapAnimal*/, Vec3 /*position*/) {}
   virtual void Play_Animal(int /*type*/) {}  // a full-screen effect: 1 punishment, 2 sainthood
-  virtual void ShowLockNpc(const D_Npc&) {}
-  virtual void ShowLock(const std::string& /*name*/, const std::string& /*body*/, const std::string& /*level*/) {}
 
   // A race has borne a being, which waits at the back of D_Main::newborns. The creation form shows the front one and
   // removes it once it is confirmed or dismissed.

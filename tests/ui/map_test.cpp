@@ -37,7 +37,7 @@ class Map : public GameTest {
 };
 
 TEST_F(Map, OneContinentAtATimeIsDraggedToDevelopedSpedUpAndOpened) {
-  EnterWorld();
+  EnterWorld([](D_Main& fresh) { fresh.guide = 4; });
   EXPECT_LT(glm::distance(At("C0").CanvasBounds().Centre(), Vec2(540, 960)), 1);
   EXPECT_FALSE(IsShown("C0/Mist"));
   EXPECT_TRUE(IsShown("guideAnimal"));

@@ -18,6 +18,7 @@ void TapAnyInReach(Visit& game, std::string_view path) {
 
 // A few of everything on the first continent.
 void Settle(D_Main& world) {
+  world.guide = 4;
   for (int slot = 0; slot < 3; ++slot) {
     D_Npc npc = DrawCreatedBeing();
     npc.aiData.SetPosition(Land(0).waypoints[1 + 2 * slot]);
