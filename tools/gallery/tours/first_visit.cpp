@@ -1,4 +1,5 @@
 #include "engine/scene/stage.h"
+#include "engine/widgets/text.h"
 #include "gallery/gallery.h"
 #include "powers/bonuses/offline_panel.h"
 #include "powers/bonuses/res_panel.h"
@@ -12,6 +13,16 @@ template <class T>
 T& InScene(std::string_view path) {
   return Stage::Current().Root().Get<T>(path);
 }
+
+const Tour loading("loading", [](Visit& game) {
+  game.Start();
+  Stage::Current().LoadScene(0);
+  game.Shoot("dots", 1);
+  InScene<Text>("#Failure/Cause").SetText("The design table Config/road_item is missing");
+  Player::At("LoadingText").SetActive(false);
+  Player::At("Painting").Child("Failure").SetActive(true);
+  game.Shoot("failure");
+});
 
 const Tour opening("opening", [](Visit& game) {
   game.Launch();
