@@ -15,14 +15,14 @@ class CurrHandler : public BaseHdlr, public Object {
 
  protected:
   bool OnHandle() override {
-    ctrl->Open(data->args, [handler = Handle(this)] {
+    ctrl->Open(data->args, [handler = quillon::Handle(this)] {
       if (handler) handler->BaseHdlr::Finish();
     });
     return true;
   }
 
  private:
-  Handle<FormControl> ctrl;
+  quillon::Handle<FormControl> ctrl;
 };
 
 }  // namespace quillon
