@@ -3,6 +3,10 @@
 #include "engine/scene/registry.h"
 #include "powers/heaven/rebirth_panels.h"
 #include "powers/heaven/reward_panel.h"
+#include "powers/favours/destiny_panel.h"
+#include "powers/favours/slot_panels.h"
+#include "powers/projects/gestate_panel.h"
+#include "powers/projects/tianyan_panel.h"
 #include "powers/heaven/road_panel.h"
 #include "powers/holdings/food_panel.h"
 #include "powers/holdings/holdings_panel.h"
@@ -32,6 +36,7 @@ void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
   registry.Add<PropPanel, SecretPanel, SpotPanel, FoodPanel, RacePanel, ForcePanel>();
 
   // Favours and projects
+  registry.Add<DestinyPanel, EyePanel, FatePanel, TianyanPanel, GestatePanel>();
 
   // Heaven's powers
   registry.Add<RoadPanel, RewardPanel, LHPanel, ReincarnationPanel, RulePanel, RobPanel>();

@@ -8,6 +8,10 @@
 #include "foundation/storage/secret_tool.h"
 #include "powers/heaven/rebirth_panels.h"
 #include "powers/heaven/reward_panel.h"
+#include "powers/favours/destiny_panel.h"
+#include "powers/favours/slot_panels.h"
+#include "powers/projects/gestate_panel.h"
+#include "powers/projects/tianyan_panel.h"
 #include "powers/heaven/road_panel.h"
 #include "powers/holdings/food_panel.h"
 #include "powers/holdings/holdings_panel.h"
@@ -73,6 +77,16 @@ void MainPanel::Describe(Fields& fields) {
   fields.Action("Btn_ForcePanel", [this] { Btn_ForcePanel(); });
 
   // Favours and projects
+  fields.Reference("destinyPanel", destinyPanel);
+  fields.Reference("eyePanel", eyePanel);
+  fields.Reference("fatePanel", fatePanel);
+  fields.Reference("tianyanPanel", tianyanPanel);
+  fields.Reference("gestatePanel", gestatePanel);
+  fields.Action("Btn_DestinyPanel", [this] { Btn_DestinyPanel(); });
+  fields.Action("Btn_EyePanel", [this] { Btn_EyePanel(); });
+  fields.Action("Btn_FatePanel", [this] { Btn_FatePanel(); });
+  fields.Action("Btn_TianyanPanel", [this] { Btn_TianyanPanel(); });
+  fields.Action("Btn_GastatePanel", [this] { Btn_GastatePanel(); });
 
   // Heaven's powers
   fields.Reference("roadPanel", roadPanel);

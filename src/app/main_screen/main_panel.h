@@ -10,6 +10,11 @@ namespace quillon {
 class AnimalText;
 class CreatNpcPanel;
 class D_Main;
+class DestinyPanel;
+class EyePanel;
+class FatePanel;
+class TianyanPanel;
+class GestatePanel;
 class RoadPanel;
 class RewardPanel;
 class LHPanel;
@@ -111,6 +116,16 @@ class MainPanel : public Behaviour, public WorldView {
   Handle<PropPanel> propPanel;
 
   // ---- Favours and projects: favour_screens.cpp
+  void Btn_DestinyPanel();
+  void Btn_EyePanel();
+  void Btn_FatePanel();
+  void Btn_TianyanPanel();
+  void Btn_GastatePanel();
+  Handle<DestinyPanel> destinyPanel;
+  Handle<EyePanel> eyePanel;
+  Handle<FatePanel> fatePanel;
+  Handle<TianyanPanel> tianyanPanel;
+  Handle<GestatePanel> gestatePanel;
 
   // ---- Heaven's powers: heaven_screens.cpp
   void Btn_RoadPanel();

@@ -23,6 +23,14 @@ void ShowProject(const Node& card, const ProjectState& project) {
   SetText(card, "timeT", project.timeLeft);
   SetText(card, "Btn_AD/Text", project.speedUp);
   SetActive(card, "Btn_AD", !project.speedUp.empty());
+  SetActive(card, "Invitation", project.idle);
+  for (const char* part : {"Orbit", "Progress", "percentT"}) SetActive(card, part, !project.idle);
+}
+
+void ShowProjectChoice(const Node& tile, const Sprite* picture, const std::string& name, int years) {
+  SetSprite(tile, "icon", picture);
+  SetText(tile, "Btn/Text", name);
+  SetText(tile, "yearsT", years > 0 ? "约需" + std::to_string(years) + "年" : "即刻完成");
 }
 
 void ShowProgress(const Node& parent, const std::string& path, int64_t done, int64_t total) {

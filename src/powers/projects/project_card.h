@@ -17,9 +17,13 @@ struct ProjectState {
   int64_t total = 0;
   std::string timeLeft;
   std::string speedUp;  // the label of "Btn_AD"; empty hides the button
+  bool idle = false;    // nothing is under way: the card's invitation stands in for the progress
 };
 
 void ShowProject(const Node& card, const ProjectState& project);
+
+// Fills a tile of the template "project_choices".
+void ShowProjectChoice(const Node& tile, const Sprite* picture, const std::string& name, int years);
 
 // Fills a node of the template "progress".
 void ShowProgress(const Node& parent, const std::string& path, int64_t done, int64_t total);

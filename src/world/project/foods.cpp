@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/arithmetic.h"
+#include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
@@ -40,7 +41,7 @@ void D_Food::InitData(int newID) {
 D_Food& D_Main::Add_Evolv_Food(D_Food f) {
   D_Food& added = food.Put(std::move(f));
   Add_c_id(C_Enume::id_Count::食物);
-  View().ShowTips("灵物:" + added.name + " 演化完成！");
+  View().ShowTips("灵物:" + Plain(added.name) + " 演化完成！");
   InitEvolv();
   return added;
 }

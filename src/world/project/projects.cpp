@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/arithmetic.h"
+#include "world/project/growth.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
 
@@ -91,11 +92,8 @@ bool D_Main::IsMapUnlock(int landID) const {
 }
 
 void D_Main::CreatEvolv(int kind) {
-  int evolved = 0;
-  if (kind == C_Enume::evolvKind::种族) evolved = Count(race);
-  if (kind == C_Enume::evolvKind::灵物) evolved = Count(food);
   evolv.kind = kind;
-  evolv.exp = evolved > 0 ? Multiply(Tables().evolvKind.at(kind).std_point, evolved + 1) : 0;
+  evolv.exp = EvolutionPoints(*this, kind);
   View().Show_TY1_Animal();
 }
 

@@ -1,5 +1,6 @@
 // Races: how one is drawn, how it grows and when it bears a being.
 #include "engine/core/arithmetic.h"
+#include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
 #include "world/being/draws.h"
 #include "world/record/d_main.h"
@@ -67,7 +68,7 @@ void D_Main::Y_Race_Exp() {
 D_Race& D_Main::Add_Evolv_Race(D_Race r) {
   D_Race& added = race.Put(std::move(r));
   Add_c_id(C_Enume::id_Count::种族);
-  View().ShowTips("种族:" + added.name + " 演化完成！");
+  View().ShowTips("种族:" + Plain(added.name) + " 演化完成！");
   Add_Porg(C_Enume::progType::种族加成, 0);
   InitEvolv();
   return added;
