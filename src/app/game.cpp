@@ -9,12 +9,27 @@
 #include "foundation/behaviours.h"
 #include "powers/behaviours.h"
 #include "server/game_server.h"
+#include "powers/services/agrt_panel.h"
+#include "services/channel/sdk_control.h"
 #include "services/effects/effects.h"
+#include "services/services.h"
 #include "ui/behaviours.h"
 #include "world/behaviours.h"
 #include "world/save/data_manager.h"
 
 namespace quillon {
+namespace {
+
+// These belong to the run and to no scene: reloading a world neither counts a start nor sets an SDK up again.
+void StartServices(Stage& stage) {
+  Node& canvas = stage.InstantiateText(R"(<SdkControl name="Canvas_UI" fill="0"/>)", stage.Root());
+  stage.KeepAcrossScenes(canvas);
+  AgrtControl::showPanel = [parent = Handle<Node>(&canvas)](const AgrtControl::Question& question) -> Node& {
+    return AgrtPanel::Ask(*parent, question);
+  };
+}
+
+}  // namespace
 
 Game::Game(const Settings& settings) {
   ApplySettings(settings);
@@ -24,12 +39,14 @@ Game::Game(const Settings& settings) {
   }
   Registry& registry = stage_.registry;
   RegisterFoundationBehaviours(registry);
+  RegisterServiceBehaviours(registry);
   RegisterEffects(registry);
   RegisterWorldBehaviours(registry);
   RegisterUiBehaviours(registry);
   RegisterPowerBehaviours(registry);
   registry.Add<LoadControl, GameControl, MainPanel, UpPanel>();
   registry.Add<StartControl, ChiefControl, Init_Game, ReatartScen>();
+  StartServices(stage_);
   stage_.LoadScene(0);
 }
 

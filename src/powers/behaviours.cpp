@@ -17,6 +17,10 @@
 #include "powers/bonuses/offline_panel.h"
 #include "powers/bonuses/res_panel.h"
 #include "powers/opening/creat_name_panel.h"
+#include "powers/bonuses/ad_tips_panel.h"
+#include "powers/services/agrt_panel.h"
+#include "powers/services/cloud_panel.h"
+#include "powers/services/server_panels.h"
 #include "powers/settings/setting_panel.h"
 #include "powers/settings/speed_settings_panel.h"
 #include "powers/ticker/mail_panel.h"
@@ -45,6 +49,8 @@ void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
 
   // Settings and services
   registry.Add<SettingPanel, SpeedSettingsPanel, OfflinePanel, ResPanel, MailPanel, MailItem, CreatNamePanel>();
+  registry.Add<AgrtPanel, AD_TipsPanel, CloudPanel, CloudManager>();
+  registry.Add<GameServerPanel, GameListControy, ItemBtnControy, VersionControy>();
 }
 
 }  // namespace quillon

@@ -20,6 +20,8 @@
 #include "powers/heaven/rule_panel.h"
 #include "powers/holdings/prop_panel.h"
 #include "powers/bonuses/offline_panel.h"
+#include "powers/bonuses/ad_tips_panel.h"
+#include "powers/services/cloud_panel.h"
 #include "powers/settings/setting_panel.h"
 #include "powers/ticker/mail_panel.h"
 #include "powers/creation/creat_npc_panel.h"
@@ -108,6 +110,10 @@ void MainPanel::Describe(Fields& fields) {
   fields.Reference("mailPanel", mailPanel);
   fields.Reference("settingPanel", settingPanel);
   fields.Action("Btn_SettingPanel", [this] { Btn_SettingPanel(); });
+  fields.Reference("adTipsPanel", adTipsPanel);
+  fields.Reference("cloudPanel", cloudPanel);
+  fields.Action("Btn_ShowAD", [this] { Btn_ShowAD(); });
+  fields.Action("OnErrorUpload", [this] { OnErrorUpload(); });
 }
 
 void MainPanel::OnCreate() {

@@ -23,6 +23,8 @@ class RobPanel;
 class NpcListPanel;
 class NPCPanel;
 class Init_Game;
+class AD_TipsPanel;
+class CloudPanel;
 class MailPanel;
 class OfflinePanel;
 class SettingPanel;
@@ -148,11 +150,15 @@ class MainPanel : public Behaviour, public WorldView {
   void GetMailItem() override { Init_Btn_Mail(); }
   void Btn_MailPanel() {}
   void Btn_SettingPanel();
+  void Btn_ShowAD();
+  void OnErrorUpload();  // opens the cloud screen
 
   Handle<Init_Game> initGame;
   Handle<OfflinePanel> offlinePanel;
   Handle<MailPanel> mailPanel;
   Handle<SettingPanel> settingPanel;
+  Handle<AD_TipsPanel> adTipsPanel;
+  Handle<CloudPanel> cloudPanel;
 
   WordType showWord = WordType::宇宙;
 

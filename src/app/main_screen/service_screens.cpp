@@ -1,6 +1,8 @@
 #include "app/main_screen/main_panel.h"
 #include "app/start/init_game.h"
 #include "powers/bonuses/offline_panel.h"
+#include "powers/bonuses/ad_tips_panel.h"
+#include "powers/services/cloud_panel.h"
 #include "powers/settings/setting_panel.h"
 #include "powers/ticker/mail_panel.h"
 #include "ui/kit/sound_control.h"
@@ -21,5 +23,14 @@ void MainPanel::Btn_SettingPanel() {
   settingPanel->Show();
   PlayClick();
 }
+
+void MainPanel::Btn_ShowAD() {
+  adTipsPanel->InitUI([this] {
+    World().Set_AD_Time(true);
+    adBtn->SetActive(false);
+  });
+}
+
+void MainPanel::OnErrorUpload() { cloudPanel->InitUI(); }
 
 }  // namespace quillon

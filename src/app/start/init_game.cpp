@@ -6,6 +6,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/input_field.h"
 #include "powers/opening/creat_name_panel.h"
+#include "powers/services/agrt_panel.h"
 #include "services/words/word_manager.h"
 #include "ui/animation/panel_tweens.h"
 #include "ui/messages/tips_control.h"
@@ -32,6 +33,8 @@ void Init_Game::Describe(Fields& fields) {
 void Init_Game::InitCreat() {
   ShowGame(false);
   node().SetActive(true);
+  // The opening is told once, so it waits until the user agreement no longer covers it.
+  if (AgrtPanel::nInstace) return void(CallAfter(0, [this] { InitCreat(); }));
   creatPanel->InitUI([this] {
     GrowIn(*xq, Vec3(0), Vec3(kPlanetScale), kGrowingSeconds);
     Stage::Current().input.Focus(nInput.Get());

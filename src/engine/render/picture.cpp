@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <map>
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/log.h"
@@ -16,6 +17,12 @@ constexpr size_t kAlpha = 3;
 constexpr uint8_t kFull = 255;
 
 std::function<Picture()> screenSource;
+
+struct KeptSprite {
+  Sprite sprite;
+  Picture picture;
+};
+std::map<std::string, KeptSprite> keptSprites;
 
 Picture FromDecoded(SDL_Surface* decoded, std::string_view what) {
   if (!decoded) Fail("cannot decode {}: {}", what, IMG_GetError());
@@ -46,7 +53,15 @@ Picture::Picture(int width, int height)
       height_(std::max(height, 0)),
       bytes_(static_cast<size_t>(width_) * height_ * kChannels) {}
 
-Picture Picture::Load(const Sprite& sprite) { return FromDecoded(IMG_Load(sprite.file.c_str()), sprite.name); }
+Picture Picture::Load(const Sprite& sprite) {
+  if (sprite.file.empty()) return keptSprites.at(sprite.name).picture;
+  return FromDecoded(IMG_Load(sprite.file.c_str()), sprite.name);
+}
+
+const Sprite& KeepAsSprite(const std::string& name, Picture picture) {
+  Sprite sprite{.name = name, .size = Vec2(picture.Width(), picture.Height())};
+  return keptSprites.try_emplace(name, KeptSprite{std::move(sprite), std::move(picture)}).first->second.sprite;
+}
 
 Picture Picture::Decode(std::string_view bytes) {
   return FromDecoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), 1), "a picture");

@@ -53,6 +53,9 @@ class Picture {
   std::vector<uint8_t> bytes_;
 };
 
+// Makes a sprite of pixels that are in no file. It lasts for the whole run, and a name keeps its first picture.
+const Sprite& KeepAsSprite(const std::string& name, Picture picture);
+
 // The current stage as the window shows it, opaque. Nothing when there is no window.
 std::optional<Picture> CaptureScreen();
 // The window offers itself here, and withdraws with an empty function.

@@ -48,6 +48,17 @@ void CsjUnAdsHandler::Init(const JsonObject& args) {
   if (!reward_id.empty()) Load(AdvertKind::Rewarded);
 }
 
+std::any CsjUnAdsHandler::GetTTVideoOption(bool first, bool second) const {
+  return AskManager("getTTVideoOption", {first, second});
+}
+
+std::any CsjUnAdsHandler::GetRewardTTVideoOption() const { return AskManager("getRewardTTVideoOption", {true}); }
+
+std::any CsjUnAdsHandler::AskManager(std::string_view method, std::initializer_list<std::any> arguments) const {
+  if (!ad_mgr) Fail("There is no advert manager to ask for \"{}\"", method);
+  return ad_mgr->Call(method, arguments);
+}
+
 void CsjUnAdsHandler::DoCallback(AdvertCode code) {
   // Cleared first, so that a callback which shows the next advert keeps that one's callback.
   if (const AdCallback call = std::exchange(ad_call, nullptr)) call(code);

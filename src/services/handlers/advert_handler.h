@@ -3,6 +3,7 @@
 #pragma once
 
 #include "services/channel/handlers.h"
+#include "services/host/host_app.h"
 #include "services/sdk/advert_sdk.h"
 
 namespace quillon {
@@ -17,6 +18,11 @@ class CsjUnAdsHandler : public AdsHandler {
   bool ShowInsert(AdCallback call) override { return Show(AdvertKind::FullScreen, std::move(call)); }
   bool ShowReward(AdCallback call) override { return Show(AdvertKind::Rewarded, std::move(call)); }
 
+  // The video options of the host's advert manager. Both throw while there is none.
+  std::any GetTTVideoOption(bool first, bool second) const;
+  std::any GetRewardTTVideoOption() const;
+
+  HostApp* ad_mgr = nullptr;  // no host offers one so far
   LoadState insert_load = LoadState::Absent;
   LoadState reward_load = LoadState::Absent;
 
@@ -32,6 +38,7 @@ class CsjUnAdsHandler : public AdsHandler {
   bool IsReady(AdvertKind kind);
   bool Show(AdvertKind kind, AdCallback call);
   void Load(AdvertKind kind);
+  std::any AskManager(std::string_view method, std::initializer_list<std::any> arguments) const;
   AdvertSdk::Listener Listen(AdvertKind kind, std::string_view role, Hearer hearer);
   void OnLoadNotice(AdvertKind kind, const AdvertNotice& notice);
   void OnPlayNotice(AdvertKind kind, const AdvertNotice& notice);
