@@ -5,6 +5,7 @@
 #include "support/fake_http.h"
 #include "support/game_test.h"
 #include "world/save/data_manager.h"
+#include "world/world_view.h"
 
 namespace quillon {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(FakeCloud, TheSlotChangesOnlyOnceConfirmedAndWrittenAndNoSaveUnderWayUndo
   Answer(other);
   {
     const FileFault fullDisk([](FileStep, const std::filesystem::path&) { return true; });
-    ExpectError("chief_0");
+    ExpectError("Datas");
     Tap("TwoPanel/YesBtn");
   }
   EXPECT_THAT(Toasts(), ElementsAre("存档写入失败，当前存档未改动"));

@@ -104,6 +104,8 @@ TEST_F(AdvertOffer, AProductionBonusNamesItsYearsFirst) {
   Open({1, "连珠", "{0}年{1}倍", 1, Resource::灵元, 2, {3, 40}});
   EXPECT_THAT(TextOf("AD_TipsPanel/bodyT"), HasSubstr("40年3倍"));
   Tap("AD_TipsPanel/YesBtn");
+  Tap("OnePanel/CloseBtn");
+  RunYears(1);
   EXPECT_EQ(world().Get_AddLayer(Resource::灵元), 3);
 }
 
