@@ -17,6 +17,7 @@ class BeingScreens : public GameTest {
   BeingScreens() {
     Start([this](D_Main& world) {
       FillLateWorld(world, 1);
+      world.addProg.Nth(0).exp += std::prev(Tables().masterGrade.end())->dw_prog;
       model_ = world.npcList.Nth(0);
       world.funTip = Tables().funcItem.Keys();
     });

@@ -91,6 +91,7 @@ TEST_F(TargetLists, ANewCharacterDoublesTheRebirthOfThatBeingAlone) {
   Stock(Resource::本源, price - 1);
   ChangeView();
   Tap("Btn_lh");
+  Tap("LHPanel/Btn_Reroll");
   Tap("item:甲/Toggle");
   EXPECT_EQ(TextOf("item:甲/xhT"), fmt::format("消耗:本源{}", price));
   Press("甲");

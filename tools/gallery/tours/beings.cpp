@@ -84,6 +84,7 @@ const Tour targets("targets", [](Visit& game) {
   ShootList(game, "smite");
   game.ChangeView();
   game.Tap("Btn_lh");
+  game.Tap("LHPanel/Btn_Reroll");
   game.Tap("NpcListPanel/item[1]/Toggle");
   ShootList(game, "rebirth");
 
