@@ -29,6 +29,10 @@
 #include "powers/creation/thing_forms.h"
 #include "powers/creation/word_panel.h"
 #include "powers/creation/word_xq.h"
+#include "powers/other_worlds/conquer_panel.h"
+#include "powers/other_worlds/explore_panel.h"
+#include "powers/other_worlds/galaxy_panel.h"
+#include "powers/other_worlds/ph_panel.h"
 
 namespace quillon {
 
@@ -46,6 +50,7 @@ void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
   registry.Add<RoadPanel, RewardPanel, LHPanel, ReincarnationPanel, RulePanel, RobPanel>();
 
   // Other worlds
+  registry.Add<GalaxyPanel, ConquerPanel, ExplorePanel, PHPanel>();
 
   // Settings and services
   registry.Add<SettingPanel, SpeedSettingsPanel, OfflinePanel, ResPanel, MailPanel, MailItem, CreatNamePanel>();

@@ -6,6 +6,7 @@
 #include "ui/beings/npc_panel.h"
 #include "ui/beings/npc_xq_panel.h"
 #include "ui/components/components.h"
+#include "ui/fight/fight_panel.h"
 #include "ui/guide/guide_control.h"
 #include "ui/kit/form_control.h"
 #include "ui/kit/item_btn.h"
@@ -31,6 +32,7 @@ void RegisterUiBehaviours(Registry& registry) {
   registry.Add<itemBtn, ToggleBtn, ObjClick, ItemInput, ItemSlider, UIExtdClick, UIMultiClick>();
   registry.Add<item_title, item_view, ScrollItem, ReportCtrl, StringCell, ShowItemManager, ShowItem>();
   registry.Add<NPCPanel, FindNPCPanel, NPC_XQ_Panel, ElementBadge, NpcListPanel, SetCaveListPanel>();
+  registry.Add<FightControl, FightPanel>();
   registry.Add<GuideControl, GuideItem>();
   registry.Add<TipsControl, TipsPanel, OnePanel, TwoPanel, FunTipsPanel, SavePanel>();
 }

@@ -12,6 +12,8 @@
 #include "powers/favours/slot_panels.h"
 #include "powers/projects/gestate_panel.h"
 #include "powers/projects/tianyan_panel.h"
+#include "powers/bonuses/offline_panel.h"
+#include "powers/creation/creat_npc_panel.h"
 #include "powers/heaven/road_panel.h"
 #include "powers/holdings/food_panel.h"
 #include "powers/holdings/holdings_panel.h"
@@ -19,12 +21,14 @@
 #include "powers/heaven/rob_panel.h"
 #include "powers/heaven/rule_panel.h"
 #include "powers/holdings/prop_panel.h"
-#include "powers/bonuses/offline_panel.h"
 #include "powers/bonuses/ad_tips_panel.h"
 #include "powers/services/cloud_panel.h"
+#include "powers/other_worlds/conquer_panel.h"
+#include "powers/other_worlds/explore_panel.h"
+#include "powers/other_worlds/galaxy_panel.h"
+#include "powers/other_worlds/ph_panel.h"
 #include "powers/settings/setting_panel.h"
 #include "powers/ticker/mail_panel.h"
-#include "powers/creation/creat_npc_panel.h"
 #include "services/network/call_server.h"
 #include "services/network/network_tool.h"
 #include "ui/animation/animal_text.h"
@@ -103,6 +107,14 @@ void MainPanel::Describe(Fields& fields) {
   fields.Action("Btn_RobPanel", [this] { Btn_RobPanel(); });
 
   // Other worlds
+  fields.Reference("galaxyPanel", galaxyPanel);
+  fields.Reference("conquerPanel", conquerPanel);
+  fields.Reference("explorePanel", explorePanel);
+  fields.Reference("phPanel", phPanel);
+  fields.Action("Btn_Galaxy", [this] { Btn_Galaxy(); });
+  fields.Action("Btn_Conquer", [this] { Btn_Conquer(); });
+  fields.Action("Btn_Explore", [this] { Btn_Explore(); });
+  fields.Action("Btn_PH", [this] { Btn_PH(); });
 
   // Settings and services
   fields.Reference("initGame", initGame);

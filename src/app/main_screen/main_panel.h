@@ -25,6 +25,10 @@ class NPCPanel;
 class Init_Game;
 class AD_TipsPanel;
 class CloudPanel;
+class GalaxyPanel;
+class ConquerPanel;
+class ExplorePanel;
+class PHPanel;
 class MailPanel;
 class OfflinePanel;
 class SettingPanel;
@@ -142,6 +146,14 @@ class MainPanel : public Behaviour, public WorldView {
   Handle<RobPanel> robPanel;
 
   // ---- Other worlds: galaxy_screens.cpp
+  void Btn_Galaxy();
+  void Btn_Conquer();
+  void Btn_Explore();
+  void Btn_PH();
+  Handle<GalaxyPanel> galaxyPanel;
+  Handle<ConquerPanel> conquerPanel;
+  Handle<ExplorePanel> explorePanel;
+  Handle<PHPanel> phPanel;
 
   // ---- Settings and services: service_screens.cpp
   void Init_CreatWord();
