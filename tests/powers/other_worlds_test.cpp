@@ -23,6 +23,7 @@ class OtherWorldsTest : public GameTest {
       world.conquer.clear();
       world.tx.CleanData(0);
     });
+    if (IsShown("FunTipsPanel/Banner")) Tap("FunTipsPanel/Banner");
     // No income comes between a payment and its check.
     TimeManage::nInstace->updateTime = 1e6f;
   }
