@@ -51,8 +51,9 @@ class FakeCloud : public Cloud {
     return told;
   }
   // A save of this world under another name.
-  static std::string SaveOf(std::string name, int version = C_Enume::version) {
+  static std::string SaveOf(std::string name, int version = C_Enume::version, int slot = 0) {
     JsonValue tree = ParseJson(SecretTool::RijndaelDecrypt(Stored().value(), DataManager::Key()).value()).value();
+    tree.at("index") = slot;
     JsonObject& record = tree.at("main").as_object();
     record.at("name") = name;
     record.at("upVersion") = version;
@@ -101,7 +102,7 @@ TEST_F(FakeCloud, OnlyAWorldThatLoadsIsOfferedAsASave) {
   for (const std::string& body :
        {std::string(), std::string("Error"), std::string("<html>Sign in to the network</html>"),
         before->substr(0, before->size() / 128 * 64), sealed("[1]"), sealed("{}"), sealed(R"({"main": 7})"),
-        sealed(std::string(100'000, '[')), SaveOf("旧界", C_Enume::version - 1),
+        sealed(std::string(100'000, '[')), SaveOf("旧界", C_Enume::version - 1), SaveOf("别界", C_Enume::version, 1),
         SecretTool::RijndaelEncrypt("{}", std::string(32, 'k'))}) {
     Download("AAAA2222");
     EXPECT_THAT(Answer({.status = 200, .body = body}), ElementsAre(kNoSuchSave)) << body.substr(0, 40);

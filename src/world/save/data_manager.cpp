@@ -100,7 +100,8 @@ Routine DataManager::LoadBriefSteps(std::function<void()> onEnd) {
       co_await NextFrame();
       const JsonObject tree = ParseObject(*text);
       co_await NextFrame();
-      GameTool::Decode(tree, "briefs", [] { return BriefData(); }, briefs);
+      GameTool::Decode(
+          tree, "briefs", [] { return BriefData(); }, briefs);
       co_await NextFrame();
     }
   } catch (const std::exception& error) {
@@ -260,7 +261,9 @@ bool DataManager::IsLoadable(std::string_view storedText) {
   bool loadable = false;
   try {
     const std::optional<std::string> text = SecretTool::RijndaelDecrypt(storedText, Key());
-    loadable = text && ReadRoot(ParseObject(*text))->dMain->upVersion >= C_Enume::version;
+    const std::unique_ptr<ChiefData> root = text ? ReadRoot(ParseObject(*text)) : nullptr;
+    // A root that names another slot would be saved there, and the game would never read its progress again.
+    loadable = root && root->index == 0 && root->dMain->upVersion >= C_Enume::version;
   } catch (const std::exception& error) {
     LogInfo("The text holds no world: {}", error.what());
   }
