@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "foundation/storage/game_files.h"
 
 namespace quillon {
 namespace {
@@ -176,7 +177,7 @@ std::optional<int> ReadSettings(int argc, const char* const* argv, Settings& set
 void ApplySettings(const Settings& settings) {
   Settings::Current() = settings;
   SetLogLevel(settings.logLevel);
-  SetDataFolder(settings.dataDir.empty() ? DefaultDataFolder() : settings.dataDir);
+  SetDataFolder(settings.dataDir.empty() ? StorageTool::PlatformFolder() : settings.dataDir);
   std::random_device entropy;
   const uint64_t seed = settings.seed.value_or(std::uniform_int_distribution<uint64_t>()(entropy));
   RulesChance().Seed(seed);

@@ -9,6 +9,7 @@
 #include "engine/scene/stage.h"
 #include "foundation/tables/conf_manager.h"
 #include "foundation/toolkit/collections.h"
+#include "foundation/toolkit/decimal.h"
 #include "foundation/toolkit/game_script.h"
 #include "foundation/toolkit/game_tool.h"
 #include "foundation/toolkit/install_codes.h"
@@ -98,6 +99,7 @@ TEST(NumberText, CutsItsDecimals) {
     EXPECT_EQ(GameScript::Value_Int_AddUnit(value), whole);
   }
   EXPECT_EQ(GameTool::Format(-1.239, 2), -1.23);
+  for (const char* text : {"-1.15", "-1.159"}) EXPECT_EQ(GameTool::Format(Decimal(text), 2), Decimal("-1.15"));
   EXPECT_EQ(GameScript::GetCompany(20), "千京");
   EXPECT_EQ(GameScript::GetCompany(21), "无法计算了");
 }

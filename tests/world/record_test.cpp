@@ -258,6 +258,18 @@ TEST_F(WorldRecords, DanglingIdsCountAsNoneAndHoldingsAreMadeToAgree) {
   EXPECT_EQ(world().fate, (IntMap{{1, 102}}));
 }
 
+TEST_F(WorldRecords, NoJourneyOrStayOfADamagedSaveIsEndless) {
+  Load(R"({"nTime": 50, "npcList": {
+    "101": {"aiData": {"step": 1, "over": 1, "eTime": 2147483647, "dfNumber": 2147483647}},
+    "102": {"aiData": {"step": 1, "over": 1, "eTime": 55, "dfNumber": 3}}}})");
+  const auto journeyOf = [&](int id) {
+    const D_AI& state = world().npcList[id].aiData;
+    return std::pair(state.eTime, state.dfNumber);
+  };
+  EXPECT_EQ(journeyOf(101), std::pair(56, 4));
+  EXPECT_EQ(journeyOf(102), std::pair(55, 3)) << "the longest that the rules draw is kept";
+}
+
 void CollectNodes(JsonValue& node, std::vector<JsonValue*>& nodes) {
   if (JsonObject* object = node.if_object()) {
     for (auto& entry : *object) CollectNodes(entry.value(), nodes);

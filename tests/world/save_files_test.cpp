@@ -93,6 +93,15 @@ TEST_F(SaveFiles, ASaveWritesBothFilesAndALoadGivesAFreshEqualWorld) {
   EXPECT_FALSE(saves.GetBrief(5, false));
 }
 
+TEST_F(SaveFiles, AWorldIsSavedToTheSlotThatItCameFromWhateverItsFileSays) {
+  saves.Save();
+  ReplaceFile(Slot(), Enciphered(R"({"index": 7, "main": {"name": "old"}})"));
+  ASSERT_EQ(StoredName(), "old");
+  saves.World().name = "new";
+  saves.Save();
+  EXPECT_EQ(StoredName(), "new");
+}
+
 TEST_F(SaveFiles, WhicheverFileStepFailsTheOutcomeTellsWhichWorldIsStored) {
   ExpectError("Cannot");
   const int steps = CountFileSteps();

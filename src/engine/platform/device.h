@@ -6,11 +6,17 @@
 
 namespace quillon {
 
-#ifdef __ANDROID__
-inline constexpr bool kIsMobilePlatform = true;
+enum class Platform { Desktop, Android, IPhone };
+
+#if defined(__ANDROID__)
+inline constexpr Platform kPlatform = Platform::Android;
+#elif defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+inline constexpr Platform kPlatform = Platform::IPhone;
 #else
-inline constexpr bool kIsMobilePlatform = false;
+inline constexpr Platform kPlatform = Platform::Desktop;
 #endif
+
+inline constexpr bool kIsMobilePlatform = kPlatform != Platform::Desktop;
 
 // 32 hexadecimal digits, drawn at first use and kept with the preferences, so that it reveals nothing of the machine.
 std::string DeviceIdentifier();

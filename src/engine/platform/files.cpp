@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,11 +9,13 @@
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 
 namespace quillon {
 namespace {
@@ -97,6 +100,11 @@ void RemoveLeftovers(const fs::path& path) {
 }  // namespace
 
 fs::path DefaultDataFolder() {
+  if constexpr (kIsMobilePlatform) {
+    const std::unique_ptr<char, void (*)(void*)> persistent(SDL_GetPrefPath("", "quillon"), SDL_free);
+    if (!persistent) Fail("The app has no persistent folder: {}", SDL_GetError());
+    return persistent.get();
+  }
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "quillon";
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/quillon";
   return fs::absolute("quillon-data");

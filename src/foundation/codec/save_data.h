@@ -2,7 +2,7 @@
 //
 //   void D_Npc::Keys(Archive& archive) {       // "foundation/codec/archive.h"
 //     archive("id", id);
-//     archive("mail", mail, [this] { return D_Mail(Main()); });
+//     archive("mail", mail, [] { return D_Mail(); });
 //   }
 //
 // One that has more to do after reading overrides Init and calls the base first.

@@ -1,10 +1,15 @@
 #include "foundation/storage/game_files.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "foundation/storage/secret_tool.h"
 
 namespace quillon {
+
+std::filesystem::path StorageTool::PlatformFolder() {
+  return kPlatform == Platform::IPhone ? DefaultDataFolder() / "tessel" : DefaultDataFolder();
+}
 
 std::string StorageTool::DefaultPath() { return (DataFolder() / "").string(); }
 

@@ -11,6 +11,8 @@ namespace quillon {
 
 namespace StorageTool {
 
+// Where the files are kept unless the settings name another folder.
+std::filesystem::path PlatformFolder();
 // The storage folder, ending in "/".
 std::string DefaultPath();
 

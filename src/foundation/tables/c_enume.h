@@ -79,13 +79,13 @@ QUILLON_ENUMERATION(cductType, 同族 = 1, 同势 = 2, 他人 = 3);
 
 #undef QUILLON_ENUMERATION
 
-inline constexpr float npcSpeed = 1;
-inline constexpr int moveMap = 80;
-inline constexpr int saveTime = 300;  // years between automatic saves
-inline constexpr int creatID = 100;   // added to a counter to form a record's id
-inline constexpr int version = 2;     // of the saves that this build writes
-inline constexpr int zdCloseTime = 10;
-inline constexpr int figureIcon = 11;  // pictures of beings are numbered from 1 up to below this
+inline constexpr float npcSpeed = 1;    // map units that a being walks in a year
+inline constexpr int moveMap = 80;      // a traveller whose roll below 100 is above this draws a new continent
+inline constexpr int saveTime = 300;    // years between automatic saves
+inline constexpr int creatID = 100;     // added to a counter to form a record's id
+inline constexpr int version = 2;       // of the saves that this build writes
+inline constexpr int zdCloseTime = 10;  // seconds until a form confirms itself
+inline constexpr int figureIcon = 11;   // pictures of beings are numbered from 1 up to below this
 
 inline constexpr int kNoElement = -1;  // suits every being
 

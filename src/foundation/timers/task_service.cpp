@@ -1,5 +1,7 @@
 #include "foundation/timers/task_service.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/scene/stage.h"
 
@@ -27,10 +29,12 @@ Routine TaskService::Task::Run(std::shared_ptr<Task> task, int run) {
   const auto isWanted = [&] { return task->_running && task->run_ == run; };
   co_await NextFrame();
   Routine routine = task->_handle ? task->_handle() : Routine();
-  while (isWanted()) {
-    const bool failed = !task->_paused && !Guard([&] { routine.Advance(Stage::Current().FrameSeconds()); });
-    if (failed || routine.Done()) break;
-    co_await NextFrame();
+  const auto advance = [&](float seconds) { return Guard([&] { routine.Advance(seconds); }) && !routine.Done(); };
+  bool goesOn = advance(0);
+  float headStart = std::numeric_limits<float>::infinity();  // outlasts the first wait
+  while (goesOn && isWanted()) {
+    if (!task->_paused) goesOn = advance(std::exchange(headStart, 0) + Stage::Current().FrameSeconds());
+    if (goesOn) co_await NextFrame();
   }
   const bool stopped = !isWanted();
   if (!stopped) task->_running = false;

@@ -19,7 +19,7 @@ class TaskService : public Behaviour {
    public:
     explicit Task(TaskHandle handle) : _handle(std::move(handle)) {}
 
-    // The routine's first step runs in the next frame.
+    // The routine's first step runs in the next frame whatever happens till then, and its first wait is skipped.
     void Start();
     void Pause() { _paused = true; }
     void Conti() { _paused = false; }

@@ -9,6 +9,7 @@
 #include "world/behaviour/roster.h"
 #include "world/being/draws.h"
 #include "world/record/d_main.h"
+#include "world/units.h"
 #include "world/world_view.h"
 
 namespace quillon {
@@ -44,8 +45,9 @@ std::optional<int> WayFactor(const D_Npc& npc, int kind) {
   for (const int held : npc.goods) levels.push_back(World().goods.at(held).level);
   std::ranges::sort(levels, std::greater());
   int factor = 0;
-  for (int rank = 0; rank < conf.peakKind[kind].need; ++rank)
+  for (int rank = 0; rank < conf.peakKind[kind].need; ++rank) {
     factor = Add(factor, conf.equipLevel[levels[rank]].peak_eff);
+  }
   return factor;
 }
 
@@ -77,7 +79,7 @@ void Npc_C_Road::Attempt(D_Npc& npc) const {
 void Npc_C_Road::SetHoly(D_Npc& npc, int kind, int chance) {
   const std::optional<int> factor = WayFactor(npc, kind);
   if (!factor) return;
-  if (GameTool::Random(0, 1000) >= Multiply(chance, *factor)) return World().SetHoly_fail(npc);
+  if (GameTool::Random(0, kPerMille) >= Multiply(chance, *factor)) return World().SetHoly_fail(npc);
   World().SetHoly(npc.id, kind);
   View().ShowTips(fmt::format("{} {} 成为圣人", Plain(npc.name), C_Enume::PeakName(kind)));
   View().Play_Animal(kSainthoodEffect);

@@ -43,6 +43,8 @@ class Npc_swim final : public NPC_AI {
   void UpdateData(D_Npc& npc) const override;
   // Sets out for a new waypoint.
   static void GetNpcRandom(D_Npc& npc);
+  // Cuts a journey and its stay down to the longest that could have been drawn by `year`.
+  static void LimitJourney(D_AI& state, int year);
 };
 
 // Sits out what is left of its last stay.

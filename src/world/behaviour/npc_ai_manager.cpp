@@ -7,6 +7,7 @@
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/roster.h"
 #include "world/record/d_main.h"
+#include "world/units.h"
 
 namespace quillon {
 namespace {
@@ -24,7 +25,7 @@ void NPC_AI_Manager::UpdateNPCType() {
   const int favoured = luck[C_Enume::Figure_lucky::幸运之子].chance;
   const int ordinary = luck[C_Enume::Figure_lucky::普通].chance;
   const auto meetsEvent = [&](const D_Npc& npc) {
-    const int roll = GameTool::Random(0, 10'000);
+    const int roll = GameTool::Random(0, kPerTenThousand);
     // Hardly a roll is low enough for it to matter who is favoured.
     return roll < std::max(favoured, ordinary) && roll < (world.IsFate(npc.id) ? favoured : ordinary);
   };

@@ -1,9 +1,13 @@
 // The everyday behaviours: choosing what to do, travelling and resting.
+#include <algorithm>
+#include <array>
+
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/npc_ai_manager.h"
 #include "world/record/d_main.h"
+#include "world/units.h"
 
 namespace quillon {
 namespace {
@@ -16,11 +20,13 @@ constexpr int kInclinedCharacter = 3;
 // Where each range begins among the deed_args of travel.
 enum class TravelRange { Waypoints = 0, YearsOfStay = 2 };
 
-int Draw(TravelRange range) {
+std::array<int, 2> Bounds(TravelRange range) {
   const std::vector<float>& args = Tables().figureMind[NpcStep::游历].deed_args;
   const auto first = static_cast<size_t>(range);
-  return GameTool::Random(ToInt(args.at(first)), ToInt(args.at(first + 1)));
+  return {ToInt(args.at(first)), ToInt(args.at(first + 1))};
 }
+
+int Draw(TravelRange range) { return GameTool::RandomIn(Bounds(range)); }
 
 int Inclination(const D_Npc& npc, const C_Figure_mind& mind) {
   if (npc.Level < mind.level_lmt) return 0;
@@ -75,11 +81,17 @@ void Npc_swim::UpdateData(D_Npc& npc) const {
 void Npc_swim::GetNpcRandom(D_Npc& npc) {
   D_AI& state = npc.aiData;
   state.over = 0;
-  if (GameTool::Random(0, 100) > C_Enume::moveMap)
+  if (GameTool::Random(0, kPercent) > C_Enume::moveMap) {
     state.mapID = World().map.GetRecentlyMap(state.Position(), state.mapID);
+  }
   state.mapID = NPC_AI_Manager::GetMapPoint(state.mapID);
   state.gzID = GameTool::Random(0, Count(Geography::Shipped().continents[state.mapID].waypoints));
   state.sTime = World().nTime;
+}
+
+void Npc_swim::LimitJourney(D_AI& state, int year) {
+  state.dfNumber = std::min(state.dfNumber, std::ranges::max(Bounds(TravelRange::Waypoints)));
+  state.eTime = std::min(state.eTime, Add(year, std::ranges::max(Bounds(TravelRange::YearsOfStay))));
 }
 
 void Npc_refine::UpdateData(D_Npc& npc) const {

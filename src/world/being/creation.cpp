@@ -1,6 +1,7 @@
 #include "world/being/creation.h"
 
 #include "world/behaviour/npc_ai_manager.h"
+#include "world/being/verdicts.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
@@ -50,10 +51,6 @@ std::vector<D_Npc*> SuitedBeings(int elem) {
 
 bool CanReceive(const D_Npc& npc, const D_Cave&) { return npc.caveID <= 0; }
 
-bool CanReceive(const D_Npc& npc, const D_Goods& goods) {
-  if (npc.isAddGoods()) return true;
-  const D_Goods* lowest = npc.GetMinGoods();
-  return lowest && lowest->level < goods.level;
-}
+bool CanReceive(const D_Npc& npc, const D_Goods& goods) { return Verdicts::WouldTake(npc, goods); }
 
 }  // namespace quillon

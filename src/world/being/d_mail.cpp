@@ -4,6 +4,7 @@
 
 #include "engine/core/markup.h"
 #include "foundation/codec/archive.h"
+#include "foundation/toolkit/text_tools.h"
 
 namespace quillon {
 namespace {
@@ -45,7 +46,7 @@ std::string Describe(const C_Event_item& event) {
   for (const auto& [attribute, amount] : event.effect) {
     effects += fmt::format("{} {:+}; ", C_Enume::AttributeName(attribute), amount);
   }
-  return fmt::format(fmt::runtime(event.desc), effects);
+  return FillPattern(event.desc, {effects});
 }
 
 }  // namespace

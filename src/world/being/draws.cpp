@@ -11,11 +11,7 @@ namespace {
 
 using C_Enume::figure_prop;
 
-const auto& DrawOne(const auto& items, std::string_view what) {
-  const auto* item = GameTool::RandomOne(items);
-  if (!item) Fail("There is no {} to draw", what);
-  return *item;
-}
+const auto& DrawOne(const auto& items, std::string_view what) { return Drawn(GameTool::RandomOne(items), what); }
 
 // Blessed lands and treasures are drawn in the same order, but for a land's characteristic between these two halves.
 void DrawNature(auto& thing, const auto& kind, const auto& types) {
@@ -58,10 +54,8 @@ void RandomProp(bool isAD, int kind, D_Npc& npc) {
   npc.elem = DrawOne(row.able_elems, "element");
   map.RandomP(npc.mID, npc.pID);
 
-  const C_figure_char* character =
-      GameTool::Random(conf.figureChar, isAD ? &C_figure_char::weight_ads : &C_figure_char::weight_ord);
-  if (!character) Fail("There is no character to draw");
-  npc.InitProp(figure_prop::特性, character->id);
+  const auto weight = isAD ? &C_figure_char::weight_ads : &C_figure_char::weight_ord;
+  npc.InitProp(figure_prop::特性, Drawn(GameTool::Random(conf.figureChar, weight), "character").id);
 
   const auto drawTalent = [&](int attribute, const std::string& key) {
     const C_figure_rand& range = conf.figureRand[kind][key];

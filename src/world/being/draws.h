@@ -7,6 +7,13 @@
 
 namespace quillon {
 
+// The result of a draw that the design tables must not let come up empty.
+template <class Row>
+const Row& Drawn(const Row* row, std::string_view what) {
+  if (!row) Fail("There is no {} to draw", what);
+  return *row;
+}
+
 // Leaves name, sex and race to the caller.
 void RandomProp(bool isAD, int kind, D_Npc& npc);
 // With no `eLevel` the level is the kind's first. A name that is not empty stays.

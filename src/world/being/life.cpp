@@ -4,6 +4,7 @@
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
 #include "world/record/d_main.h"
+#include "world/units.h"
 
 namespace quillon {
 namespace {
@@ -15,11 +16,16 @@ constexpr int kNoAgeLimit = -1;
 // The world's rule that says what every new level grants.
 constexpr int kLevelRewardRule = 111;
 
-float Raised(auto amount, auto percent) { return (1 + static_cast<float>(percent) / 100) * static_cast<float>(amount); }
+float Raised(auto amount, auto percent) {
+  return (1 + static_cast<float>(percent) / kPercent) * static_cast<float>(amount);
+}
 
 // Experience and insight grow alike, each from its own talent and bonus, and karma hinders both.
 int YearlyGain(const D_Npc& npc, int talent, int bonus) {
-  const int64_t base = (2 * int64_t{npc.GetProp(talent)} - npc.GetProp(figure_prop::业力) - 400) / 10;
+  constexpr int kIdleTalent = 200;  // at which a being without karma gains nothing
+  constexpr int kPointsPerGain = 10;
+  const int64_t base =
+      (2 * (int64_t{npc.GetProp(talent)} - kIdleTalent) - npc.GetProp(figure_prop::业力)) / kPointsPerGain;
   return ToInt(Raised(base, npc.Get_Prop_Add(bonus)));
 }
 
@@ -46,7 +52,7 @@ void D_Npc::SetExp() {
 }
 
 bool D_Npc::R_Break(const C_Figure_level& L) {
-  if (GameTool::Random(0, 1000) >= UpRateLevel(L.up_calc)) {
+  if (GameTool::Random(0, kPerMille) >= UpRateLevel(L.up_calc)) {
     SetExp(Negate(L.failExp));
     return false;
   }

@@ -44,7 +44,7 @@ void Smite(D_Npc& npc) {
 }
 
 bool WouldTake(const D_Npc& npc, const D_Goods& treasure) {
-  if (Count(npc.goods) < npc.LevelRow().cell) return true;
+  if (npc.isAddGoods()) return true;
   const D_Goods* lowest = npc.GetMinGoods();
   return lowest && lowest->level < treasure.level;
 }

@@ -4,17 +4,12 @@
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
 #include "world/record/d_main.h"
+#include "world/units.h"
 #include "world/world_view.h"
 
 namespace quillon {
-namespace {
 
 using Resource = C_Enume::prop_item;
-
-constexpr int kPercent = 100;
-constexpr float kSecondsPerMinute = 60;
-
-}  // namespace
 
 int D_Main::GetAttribute(int id) const { return id == Resource::世界战力 ? 0 : attribute.Get(id); }
 

@@ -5,12 +5,13 @@
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
 #include "world/record/d_main.h"
+#include "world/units.h"
 
 namespace quillon {
 namespace {
 
-constexpr int kPerMille = 1000;
-constexpr int kPerTenThousand = 10'000;
+// Position among the args of the karma function.
+constexpr size_t kKillFactor = 1;
 
 bool StrongerWins(const C_World_fight& odds) { return GameTool::Random(0, kPerMille) <= odds.win_chance; }
 
@@ -45,7 +46,7 @@ bool AttWin(int64_t myAtt, int64_t otherAtt, DethType& nType) {
 
   int killChance = odds.kill_chance;
   if (World().isCausality()) {
-    killChance = Multiply(killChance, Tables().funcItem[C_Enume::Func_Item::业力系统].args.at(1));
+    killChance = Multiply(killChance, Tables().funcItem[C_Enume::Func_Item::业力系统].args.at(kKillFactor));
   }
   if (GameTool::Random(0, kPerTenThousand) < killChance) nType = stronger ? DethType::对方死 : DethType::自己死;
   return stronger;

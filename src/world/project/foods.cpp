@@ -4,17 +4,12 @@
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
+#include "world/being/draws.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
 
 namespace quillon {
 namespace {
-
-template <class Row>
-const Row& Drawn(const Row* row, std::string_view table) {
-  if (!row) Fail("no row of {} has a weight", table);
-  return *row;
-}
 
 const C_food_name& DrawName(const D_Main& world) {
   const auto& names = Tables().foodName;

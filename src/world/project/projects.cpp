@@ -5,6 +5,7 @@
 
 #include "engine/core/arithmetic.h"
 #include "world/project/growth.h"
+#include "world/project/interventions.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
 
@@ -25,9 +26,6 @@ void ShowButtonOpenedBy(int road) {
     if (opener == road) (View().*show)();
   }
 }
-
-int CalamityYears() { return Tables().funcItem.at(C_Enume::Func_Item::天劫).args.at(1); }
-int CalamityReverence() { return Tables().funcItem.at(C_Enume::Func_Item::天劫).args.at(2); }
 
 }  // namespace
 
@@ -134,11 +132,11 @@ void D_Main::InitBreed() { bKind = bP = bAD = 0; }
 
 void D_Main::SetRobTime() {
   robNumber = Add(robNumber, 1);
-  robTime = Add(nTime, CalamityYears());
+  robTime = Add(nTime, Calamity::Next().years);
 }
 
 void D_Main::Rob_Y_Update() {
-  if (jwValue == 0) jwValue = CalamityReverence();
+  if (jwValue == 0) jwValue = Calamity::Next().reverence;
   if (robTime < nTime) return;
   if (robTime == nTime) View().Show_TJ_Animal();
   for (D_Npc& npc : npcList) npc.SetProp(C_Enume::figure_prop::敬畏, jwValue);

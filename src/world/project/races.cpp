@@ -42,11 +42,10 @@ void D_Race::InitData(int newID, bool isNotAD) {
   std_point = Multiply(draw("std_point"), kPointUnit);
   dev_point = Multiply(draw("dev_point"), kPointUnit);
   xh = Multiply(draw("dev_cost"), kCostUnit);
-  const C_race_char* trait = GameTool::Random(
-      conf.raceChar, [=](const C_race_char& row) { return isNotAD ? row.weight_ord : row.weight_ads; });
-  if (!trait) Fail("no row of race_char has a weight");
-  raceChar = trait->id;
-  char_level = trait->init_level;
+  const auto weight = isNotAD ? &C_race_char::weight_ord : &C_race_char::weight_ads;
+  const C_race_char& trait = Drawn(GameTool::Random(conf.raceChar, weight), "race_char");
+  raceChar = trait.id;
+  char_level = trait.init_level;
 }
 
 void D_Race::SetExp(int amount, bool zdClose) {

@@ -301,8 +301,8 @@ class D_Main : public WorldRecord {
   int jd_p_Time = 0;                       // the year of p_addLayer
   IntMap p_addLayer;                       // sums of the production bonuses, by resource
   int jwValue = 0;                         // yearly 敬畏 from a calamity
-  int warningTime = 0;
-  float dicT = 0;  // seconds since the last once-a-second step
+  int warningTime = 0;                     // the grade's warn_time, 0 until it is asked for
+  float dicT = 0;                          // seconds since the last once-a-second step
   std::string offlineAtLoad_ = kNeverSaved;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "world/behaviour/npc_ai.h"
 #include "world/behaviour/npc_ai_manager.h"
 #include "world/record/d_main.h"
 
@@ -102,8 +103,9 @@ void RepairPeoples(D_Main& world) {
   }
 }
 
-void RepairBehaviour(D_AI& state) {
+void RepairBehaviour(D_AI& state, int year) {
   if (!NPC_AI_Manager::GetAlienAI(state.step)) state.step = C_Enume::NpcStep::空闲;
+  Npc_swim::LimitJourney(state, year);
   // From far beyond the map's edge, a being would never walk back.
   const Geography& geography = Geography::Shipped();
   if (!(Distance(state.Position(), Vec3(0)) <= glm::length(geography.size))) {
@@ -129,7 +131,7 @@ void RepairBeing(const D_Main& world, D_Npc& npc) {
   npc.sex = npc.sex != 0;
   npc.death = npc.death != 0;
   npc.icon = std::clamp(npc.icon, 1, C_Enume::figureIcon - 1);
-  RepairBehaviour(npc.aiData);
+  RepairBehaviour(npc.aiData, world.nTime);
 }
 
 // The first being that claims a land keeps it, a treasure is held by the being that it names, and the dead hold

@@ -1,5 +1,5 @@
 // The root of a save: the calendar, the event queue, the slot and the world.
-// A record reaches the world that it belongs to as `*Main().dMain`, also while that world is still loading.
+// The records within that world do without it: they reach the world in play, or the one loading, through World().
 #pragma once
 
 #include <memory>

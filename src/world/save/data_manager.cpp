@@ -131,6 +131,8 @@ Routine DataManager::LoadSteps(int slot, std::function<void(const LoadResult&)> 
       co_await NextFrame();
       FinishSave();
       chief = ReadRoot(tree);
+      // Under another number, every later save would go to a file that is never loaded.
+      chief->index = slot;
       result.outcome = LoadOutcome::Loaded;
     }
   } catch (const std::exception& error) {

@@ -4,13 +4,12 @@
 #include "world/record/d_main.h"
 #include "world/time/stamp.h"
 #include "world/time/time_manage.h"
+#include "world/units.h"
 #include "world/world_view.h"
 
 namespace quillon {
 namespace {
 
-constexpr float kSecondsPerMinute = 60;
-constexpr float kSecondsPerHour = 3600;
 constexpr float kLeastOfflineHours = 0.1F;
 
 void UpdatePace() {
