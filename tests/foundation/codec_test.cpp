@@ -24,9 +24,10 @@ T Read(std::string_view node, T init = {}) {
 
 TEST(DataTool, AnIntegerIsItsTextParsedOrZeroAndTheDefaultOnlyWhenMissing) {
   const std::pair<const char*, int> cases[] = {
-      {"12", 12}, {R"("12")", 12}, {R"(" +12 ")", 12}, {R"("-3")", -3}, {"3.0", 3}, {"1e3", 1000}, {"3.5", 0},
-      {R"("3.0")", 0}, {R"("abc")", 0}, {R"("")", 0}, {R"("+-1")", 0}, {R"("1,000")", 0}, {"true", 0},
-      {"2147483648", 0}, {"-2147483648", INT32_MIN}, {"1e300", 0}, {"null", 7}, {"{}", 7}, {"[1]", 7}};
+      {"12", 12},      {R"("12")", 12},   {R"(" +12 ")", 12}, {R"("-3")", -3},   {"3.0", 3},
+      {"1e3", 1000},   {"3.5", 0},        {R"("3.0")", 0},    {R"("abc")", 0},   {R"("")", 0},
+      {R"("+-1")", 0}, {R"("1,000")", 0}, {"true", 0},        {"2147483648", 0}, {"-2147483648", INT32_MIN},
+      {"1e300", 0},    {"null", 7},       {"{}", 7},          {"[1]", 7}};
   for (const auto& [node, expected] : cases) EXPECT_EQ(Read(node, 7), expected) << node;
   EXPECT_EQ(DataTool::Get(JsonObject(), "k", 7), 7);
   EXPECT_EQ(DataTool::Get(nullptr, "k", 7), 7);
@@ -39,8 +40,8 @@ TEST(DataTool, ReadsTheOtherScalarsFromTheirTextForms) {
   for (const char* node : {"1e39", R"("nan")", R"("inf")", "false"}) EXPECT_EQ(Read(node, 1.f), 0) << node;
   for (const char* node : {"true", R"(" TRUE ")"}) EXPECT_TRUE(Read(node, false)) << node;
   for (const char* node : {"1", R"("yes")", "false"}) EXPECT_FALSE(Read(node, true)) << node;
-  const std::pair<const char*, const char*> texts[] = {
-      {"5", "5"}, {"3.0", "3"}, {"0.1", "0.1"}, {"1e20", "1E+20"}, {"true", "True"}, {R"(" 道 ")", " 道 "}};
+  const std::pair<const char*, const char*> texts[] = {{"5", "5"},        {"3.0", "3"},     {"0.1", "0.1"},
+                                                       {"1e20", "1E+20"}, {"true", "True"}, {R"(" 道 ")", " 道 "}};
   for (const auto& [node, expected] : texts) EXPECT_EQ(Read<std::string>(node), expected);
 }
 
@@ -127,7 +128,8 @@ TEST(RecordCodec, AMissingRecordIsNeitherMadeNorWritten) {
   EXPECT_EQ(WriteJson(table), R"({"a":{"n":4},"b":{"n":4}})");
 
   std::vector<std::shared_ptr<Leaf>> leaves;
-  GameTool::Decode(Object(R"({"k": [{}]})"), "k", [] { return std::shared_ptr<Leaf>(); }, leaves);
+  GameTool::Decode(
+      Object(R"({"k": [{}]})"), "k", [] { return std::shared_ptr<Leaf>(); }, leaves);
   EXPECT_THAT(leaves, IsEmpty());
 }
 

@@ -1,7 +1,7 @@
-#include "foundation/toolkit/install_codes.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
+#include "foundation/toolkit/install_codes.h"
 #include "sdk_doubles.h"
 #include "service_test.h"
 #include "services/channel/agrt_control.h"
@@ -46,7 +46,8 @@ class Channel : public ServiceTest {
 TEST_F(Channel, WithoutHandlersEveryCallIsHarmless) {
   ExpectError("no handler \"Missing\"");
   const ChnlControl& none = ChnlControl::Instance();
-  const ChnlControl& misfit = Dispatcher(R"({"fcm_cn": {"handler": "Missing"}, "ads_cn": {"handler": "UmengStatHandler"},
+  const ChnlControl& misfit =
+      Dispatcher(R"({"fcm_cn": {"handler": "Missing"}, "ads_cn": {"handler": "UmengStatHandler"},
                                              "stat_os": {"handler": "UmengStatHandler"}})");
   for (const ChnlControl* channel : {&none, &misfit}) {
     channel->CallFcm();
@@ -73,7 +74,8 @@ TEST_F(Channel, StatisticsGetTheRegionsEntryAndEventsEvenAfterAFailedStart) {
   channel.AppendStat("c", "text");
   channel.OpenPanel("P");
   channel.ClosePanel("P");
-  EXPECT_THAT(sdk.Take(), ElementsAre("statistics abroad shop", "event a", "event b -5", "event c text", "begin P", "end P"));
+  EXPECT_THAT(sdk.Take(),
+              ElementsAre("statistics abroad shop", "event a", "event b -5", "event c text", "begin P", "end P"));
 }
 
 TEST_F(Channel, HandlersAreSetUpAtOnceButTheCheckWaitsForTheAgreement) {
@@ -90,10 +92,12 @@ TEST_F(Channel, HandlersAreSetUpAtOnceButTheCheckWaitsForTheAgreement) {
     return *(panel = &SdkControl::Instance->node().AddChild("AgrtPanel"));
   };
   Launch();
-  EXPECT_THAT(sdk.Take(), ElementsAre("store id token", "adverts app", "load insert", "load reward", "statistics key desktop"));
+  EXPECT_THAT(sdk.Take(),
+              ElementsAre("store id token", "adverts app", "load insert", "load reward", "statistics key desktop"));
   Launch();
   ASSERT_EQ(questions.size(), 2u);
-  EXPECT_EQ(questions[1].privacyUrl + questions[1].serviceUrl, "http://help.invalid/a81.htmlhttp://help.invalid/a82.html");
+  EXPECT_EQ(questions[1].privacyUrl + questions[1].serviceUrl,
+            "http://help.invalid/a81.htmlhttp://help.invalid/a82.html");
   sdk.Take();
   questions[1].accept();
   Frame();
@@ -129,7 +133,8 @@ TEST_F(Channel, CountsStartsAndPlayTimeAndAsksForARatingOnTheThirdStartOnly) {
 
 TEST_F(Channel, AnAdvertThatIsNotReadyReportsNoneAndLoadsOnlyAfterAFailure) {
   const ChnlControl& channel = Dispatcher(R"({"ads_cn": {"handler": "CsjUnAdsHandler", "key": 5, "reward": "r"}})");
-  EXPECT_EQ(std::tie(sdk.slot.rewardName, sdk.slot.rewardAmount, sdk.slot.userId), std::tuple("金币", 3, DeviceIdentifier()));
+  EXPECT_EQ(std::tie(sdk.slot.rewardName, sdk.slot.rewardAmount, sdk.slot.userId),
+            std::tuple("金币", 3, DeviceIdentifier()));
   sdk.loading({Notice::Loaded});
   EXPECT_FALSE(channel.ShowReward(Record()));
   EXPECT_THAT(sdk.Take(), ElementsAre("adverts 5", "load r"));
@@ -162,8 +167,8 @@ TEST_F(Channel, EachShowingReportsOnce) {
       {true, {{Notice::ShowFailed}}, AdvertCode::Error},
   };
   for (const Case& each : cases) {
-    const ChnlControl& channel = Dispatcher(
-        fmt::format(R"({{"ads_cn": {{"handler": "CsjUnAdsHandler", "{}": "x"}}}})", each.rewarded ? "reward" : "insert"));
+    const ChnlControl& channel = Dispatcher(fmt::format(R"({{"ads_cn": {{"handler": "CsjUnAdsHandler", "{}": "x"}}}})",
+                                                        each.rewarded ? "reward" : "insert"));
     sdk.Take();
     sdk.loading({Notice::Cached});
     ASSERT_TRUE(each.rewarded ? channel.ShowReward(Record()) : channel.ShowInsert(Record()));

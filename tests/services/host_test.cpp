@@ -60,7 +60,10 @@ TEST_F(Host, TheStartUpTimeMovesOnlyWhenTheUserSetsTheClock) {
 TEST_F(Host, CheckAppTellsAFailedQueryFromAMissingManager) {
   MockHost app;
   ExpectError("broken");
-  EXPECT_CALL(app, GetPackageManager).WillOnce(Return(nullptr)).WillOnce(Throw(Error("broken"))).WillRepeatedly(Return(&app));
+  EXPECT_CALL(app, GetPackageManager)
+      .WillOnce(Return(nullptr))
+      .WillOnce(Throw(Error("broken")))
+      .WillRepeatedly(Return(&app));
   EXPECT_CALL(app, IsInstalled).WillOnce(Return(true)).WillOnce(Return(false)).WillOnce(Throw(Error("broken")));
   for (const int expected : {0, 0, 1, -1, -1}) EXPECT_EQ(SystemTool::CheckApp("a.b"), expected);
 }

@@ -35,7 +35,8 @@ TEST_F(Network, OnlyStatus200IsOkAndEveryRequestIsAnsweredOnceInALaterFrame) {
   EXPECT_THAT(answers, IsEmpty());
   Frame();
   Frame();
-  EXPECT_THAT(answers, ElementsAre(Pair(true, ""), Pair(false, "later"), Pair(false, "HTTP 500"), Pair(false, "no route")));
+  EXPECT_THAT(answers,
+              ElementsAre(Pair(true, ""), Pair(false, "later"), Pair(false, "HTTP 500"), Pair(false, "no route")));
 }
 
 TEST_F(Network, ARequestEndsWithItsHost) {
@@ -148,8 +149,13 @@ TEST_F(ServerInformation, ComparesTheFirstThreePartsOfAVersionAsNumbers) {
   info._ver_max = info._ver_min = "2.0.0";
   EXPECT_FALSE(info.NeedUpd() || info.ForceUpd());
   info._upd_url = "http://a";
-  for (const auto& [version, newer] : {std::pair{"1.2.10", true}, {"2.0.0.x", true}, {"1.2.9.1", false},
-                                       {"1.1.99", false}, {"1.3", false}, {"2.x.0", false}, {"", false}}) {
+  for (const auto& [version, newer] : {std::pair{"1.2.10", true},
+                                       {"2.0.0.x", true},
+                                       {"1.2.9.1", false},
+                                       {"1.1.99", false},
+                                       {"1.3", false},
+                                       {"2.x.0", false},
+                                       {"", false}}) {
     info._ver_max = version;
     EXPECT_EQ(info.NeedUpd(), newer) << version;
   }

@@ -52,9 +52,12 @@ TEST_F(Words, DownloadsWhenTheCacheIsOldOrUnusable) {
     bool downloads;
   };
   ExpectError("damaged");
-  for (const Case& each : {Case{Cache("2024/3/2", "甲"), true, false}, {Cache("2024/3/1", "甲"), true, true},
-                           {Cache("2024/3/6", "甲") + " x", false, true}, {Cache("2024/2/30", "甲"), false, true},
-                           {"2024/3/6 AAAA", false, true}, {"", false, true}}) {
+  for (const Case& each : {Case{Cache("2024/3/2", "甲"), true, false},
+                           {Cache("2024/3/1", "甲"), true, true},
+                           {Cache("2024/3/6", "甲") + " x", false, true},
+                           {Cache("2024/2/30", "甲"), false, true},
+                           {"2024/3/6 AAAA", false, true},
+                           {"", false, true}}) {
     FakeHttp http;
     ReplaceFile(cache, each.text);
     Start();
@@ -75,8 +78,11 @@ TEST_F(Words, OnlyAGoodReplyAddsWordsAndRewritesTheCache) {
     EXPECT_EQ(ends, 1);
   };
   ExpectError("Base64");
-  for (const HttpReply& bad : {HttpReply{500, R"({"data":"YQ=="})"}, {200, R"({"a":""}{"data":"YQ=="})"},
-                               {200, R"({"data":"})"}, {200, R"({"data":"a*"})"}, {200, ""}}) {
+  for (const HttpReply& bad : {HttpReply{500, R"({"data":"YQ=="})"},
+                               {200, R"({"a":""}{"data":"YQ=="})"},
+                               {200, R"({"data":"})"},
+                               {200, R"({"data":"a*"})"},
+                               {200, ""}}) {
     answer(bad);
     EXPECT_EQ(Found("a"), "");
     EXPECT_EQ(ReadFile(cache), old) << bad.body;

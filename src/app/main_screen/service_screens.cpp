@@ -1,7 +1,7 @@
 #include "app/main_screen/main_panel.h"
 #include "app/start/init_game.h"
-#include "powers/bonuses/offline_panel.h"
 #include "powers/bonuses/ad_tips_panel.h"
+#include "powers/bonuses/offline_panel.h"
 #include "powers/services/cloud_panel.h"
 #include "powers/settings/setting_panel.h"
 #include "powers/ticker/mail_panel.h"
