@@ -1,3 +1,4 @@
+#include "engine/platform/preferences.h"
 #include "support/fake_http.h"
 #include "support/game_test.h"
 #include "world/world_view.h"
@@ -61,14 +62,15 @@ TEST_F(MainScreen, ASecondTapDuringTheZoomChangesTheViewOnce) {
   EXPECT_EQ(At("myWord").scale.x, 1);
 }
 
-TEST_F(MainScreen, SavingUploadsTheRankWithItsNameEscaped) {
+TEST_F(MainScreen, SavingUploadsTheRankWithItsNameAndDeviceEscaped) {
   Start([](D_Main& fresh) { fresh.name = "a&b=界"; });
+  Preferences::SetString("Device.Identifier", "x&y");
   FakeHttp http;
   awaitsReplies = false;
   Tap("btn_save");
   ASSERT_EQ(http.Count(), 1);
   EXPECT_THAT(http.Last().request.url,
-              testing::ContainsRegex("\\?plat_id=1&user_key=[^&]+&name=a%26b%3[dD]%[^&]+&time=1&level=1&power=[0-9]+"
+              testing::ContainsRegex("\\?plat_id=1&user_key=x%26y&name=a%26b%3[dD]%[^&]+&time=1&level=1&power=[0-9]+"
                                      "&figure=0&force=0&race=0&token=[0-9a-fA-F]{32}$"));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "powers/creation/thing_forms.h"
+#include "services/sdk_doubles.h"
 #include "support/game_test.h"
 #include "world/being/draws.h"
 #include "world/time/time_manage.h"
@@ -86,6 +87,10 @@ TEST_F(Creation, ThePriceIsJudgedAtThePressAndGrowsWithEachCreation) {
   Tap("Btn_NPC");
   EXPECT_EQ(TextOf("Word_XQ/item1/valueT"),
             fmt::format("{}/{}", world().GetAttribute(resource), amount + row.cost_grow.Get(resource)));
+
+  SaveAndRelaunch();
+  EXPECT_EQ(world().npcList.Nth(0).name, "闻溪照");
+  EXPECT_EQ(world().Get_CreatNumber(buildKind::生灵), 1);
 }
 
 TEST_F(Creation, ALandIsRerolledOnceNamedAndPutOnTheMap) {
@@ -112,6 +117,9 @@ TEST_F(Creation, ALandIsRerolledOnceNamedAndPutOnTheMap) {
   Tap("CreatCavePanel/Btn");
   EXPECT_EQ(Tables().caveLevel[world().dCave.Nth(1).level].kind, C_Enume::caveKind::混沌福地);
   EXPECT_EQ(world().Get_CreatNumber(buildKind::福地), 1);
+
+  SaveAndRelaunch();
+  EXPECT_EQ(world().dCave.Nth(0).name, drawn);
 }
 
 TEST_F(Creation, AGrantIsOfferedOnlyToTheLivingWithRoomForIt) {
@@ -136,6 +144,28 @@ TEST_F(Creation, AGrantIsOfferedOnlyToTheLivingWithRoomForIt) {
   EXPECT_EQ(world().npcList[gift.npcID].name, "生者");
   EXPECT_EQ(gift.cyID, gift.npcID);
   EXPECT_FALSE(TimeManage::nInstace->suspend);
+
+  const int giftID = gift.id;
+  SaveAndRelaunch();
+  EXPECT_EQ(world().npcList[world().goods[giftID].cyID].name, "生者");
+}
+
+TEST_F(Creation, EachFormReportsItsOwnReroll) {
+  const struct {
+    const char* button;
+    int kind;
+    std::string form, event;
+  } cases[] = {{"Btn_FD", buildKind::福地, "CreatCavePanel", "event 1002"},
+               {"Btn_lb", buildKind::法宝, "CreatGoodsPanel", "event 1003"},
+               {"Btn_NPC", buildKind::生灵, "CreatNpcPanel", "event 1004"}};
+  SdkDoubles sdks;
+  for (const auto& each : cases) {
+    Buy(each.button, each.kind);
+    Tap(each.form + "/Btn_AD");
+    Tap(each.form + "/Btn_AD");
+    EXPECT_THAT(sdks.Take(), ElementsAre(each.event));
+    Tap(each.form + "/Btn");
+  }
 }
 
 TEST_F(Creation, TwoNewbornsOfOneYearConfirmThemselvesInTurn) {

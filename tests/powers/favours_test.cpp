@@ -1,5 +1,6 @@
 #include "driver/late_world.h"
 #include "engine/widgets/button.h"
+#include "services/sdk_doubles.h"
 #include "support/game_test.h"
 #include "world/project/contest.h"
 
@@ -93,6 +94,11 @@ TEST_F(FavoursTest, FiveBeingsFightThreeRoundsAndOnlyTheFinalIsStored) {
   Reopen("DestinyPanel", "btn_tm");
   EXPECT_TRUE(IsShown(start));
   EXPECT_THAT(Texts("zjPanel"), Not(Contains(winner)));
+
+  const D_TM holder = world().tm;
+  SaveAndRelaunch();
+  EXPECT_THAT(std::tie(world().tm.k, world().tm.t, world().tm.winID),
+              testing::FieldsAre(holder.k, holder.t, holder.winID));
 }
 
 TEST_F(FavoursTest, ContestsAdmitTheStrongestBeingsButTheWeakestPeoples) {
@@ -150,8 +156,13 @@ TEST_F(FavoursTest, EachKindOfSlotOffersTheLivingThatItDoesNotHold) {
   Tap("FatePanel/xqPanel/item:生灵1/Btn");
   EXPECT_EQ(world().fate.Get(0), Being(1).id);
 
+  SaveAndRelaunch();
+  EXPECT_EQ(world().loock.Get(9), Being(1).id);
+  EXPECT_EQ(world().fate.Get(0), Being(1).id);
+
+  ChangeView();
   for (D_Npc& npc : world().npcList) npc.death = 1;
-  Reopen("FatePanel", "btn_fate");
+  Tap("btn_fate");
   Tap("FatePanel/item[0]/addImg");
   EXPECT_TRUE(IsShown("FatePanel/tipT"));
   EXPECT_THAT(Offered("FatePanel"), IsEmpty());
@@ -162,6 +173,7 @@ TEST_F(FavoursTest, ARaceEvolvesIsRedrawnOnceAndTakesOnlyADecentName) {
   EditGrade().evolv_spd = 3;
   C_evolv_kind& kind = EditTables().evolvKind.Edit(C_Enume::evolvKind::种族);
   kind.ads_times = 2;
+  SdkDoubles sdks;
   Tap("btn_ty1");
   Tap("TianyanPanel/item:" + kind.name + "/Btn");
   world().evolv.exp = 10;
@@ -193,6 +205,11 @@ TEST_F(FavoursTest, ARaceEvolvesIsRedrawnOnceAndTakesOnlyADecentName) {
   EXPECT_EQ(growth, fmt::format("繁衍速度:{}", world().race.at(id).grow_speed));
   EXPECT_THAT(Texts("FunTipsPanel"), Contains("种族:<b>羽</b> 演化完成！"));
   EXPECT_EQ(TextOf("TianyanPanel/nameT"), "演化空闲中...");
+
+  EXPECT_THAT(sdks.Take(), ElementsAre("event 1011", "event 1012"));
+  SaveAndRelaunch();
+  EXPECT_EQ(world().race.at(id).name, "<b>羽</b>");
+  EXPECT_EQ(world().evolv.kind, 0);
 }
 
 TEST_F(FavoursTest, AFoodNeedsItsRoadAndStaysClaimableUntilItIsNamed) {
@@ -215,6 +232,9 @@ TEST_F(FavoursTest, AFoodNeedsItsRoadAndStaysClaimableUntilItIsNamed) {
   Tap("lqPanel/Btn");
   EXPECT_EQ(world().food.size(), foods + 1);
   EXPECT_FALSE(IsShown("Btn_lq"));
+
+  SaveAndRelaunch();
+  EXPECT_EQ(world().food.size(), foods + 1);
 }
 
 TEST_F(FavoursTest, AGestationIsSpedUpOnceAndYieldsChaos) {
@@ -227,7 +247,9 @@ TEST_F(FavoursTest, AGestationIsSpedUpOnceAndYieldsChaos) {
   Tap("btn_ty");
   Tap("GestatePanel/item:" + kind.name + "/Btn");
   EXPECT_EQ(TextOf("GestatePanel/timeT"), "孕育剩余:4年");
+  SdkDoubles sdks;
   Tap("GestatePanel/Btn_AD");
+  EXPECT_THAT(sdks.Take(), ElementsAre("event 1007"));
   EXPECT_EQ(TextOf("GestatePanel/timeT"), "孕育剩余:2年");
   EXPECT_FALSE(IsShown("GestatePanel/Btn_AD"));
 
@@ -239,6 +261,10 @@ TEST_F(FavoursTest, AGestationIsSpedUpOnceAndYieldsChaos) {
   EXPECT_THAT(Toasts(), Contains("混沌元气 +10"));
   EXPECT_EQ(world().GetAttribute(C_Enume::prop_item::混沌), 15);
   EXPECT_EQ(TextOf("GestatePanel/nameT"), "空闲中...");
+
+  SaveAndRelaunch();
+  EXPECT_EQ(world().GetAttribute(C_Enume::prop_item::混沌), 15);
+  EXPECT_EQ(world().bKind, 0);
 }
 
 TEST_F(FavoursTest, EachOtherHarvestReachesTheWorldOnce) {

@@ -62,6 +62,9 @@ TEST_F(HeavenTest, ARoadIsChosenSpedUpOnceAndUnderstood) {
   EXPECT_EQ(TextOf("RoadPanel/item/nameT"), road.name);
   Tap("RoadPanel/addBtn");
   EXPECT_THAT(Texts("NpcListPanel"), Not(Contains(road.name)));
+
+  SaveAndRelaunch();
+  EXPECT_THAT(world().LockingRoad, Contains(C_Enume::road_item::造化之道));
 }
 
 TEST_F(HeavenTest, AGrantPaysEachStepAtThePriceOfTheValueReached) {
@@ -95,6 +98,10 @@ TEST_F(HeavenTest, AGrantPaysEachStepAtThePriceOfTheValueReached) {
   EXPECT_THAT(Toasts(), ElementsAre("连点33次 感悟+33"));
   EXPECT_EQ(Being(0).GetProp(Prop::悟性), 100);
   EXPECT_EQ(world().GetAttribute(Resource::本源), 10'000 - 33 * 30);
+
+  SaveAndRelaunch();
+  EXPECT_EQ(Being(0).GetProp(Prop::悟性), 100);
+  EXPECT_EQ(Being(0).GetProp(Prop::根骨), 14);
 }
 
 TEST_F(HeavenTest, GrantsListTheHighestAndThenTheLeastGiftedAndCanBeSearched) {
@@ -102,15 +109,10 @@ TEST_F(HeavenTest, GrantsListTheHighestAndThenTheLeastGiftedAndCanBeSearched) {
   Being(0).InitProp(Prop::悟性, 11);
   Being(2).Level = 4;
   Tap("btn_tc");
-  const auto names = [] {
-    std::vector<std::string> shown;
-    for (const Node* name : FindAll("RewardPanel/nameT")) shown.push_back(Texts(*name).at(0));
-    return shown;
-  };
-  EXPECT_THAT(names(), ElementsAre("长庚", "白露", "青禾"));
+  EXPECT_THAT(Column("RewardPanel/nameT"), ElementsAre("长庚", "白露", "青禾"));
   Type("RewardPanel/InputField", "露");
   Tap("RewardPanel/BtnNPC");
-  EXPECT_THAT(names(), ElementsAre("白露"));
+  EXPECT_THAT(Column("RewardPanel/nameT"), ElementsAre("白露"));
   Tap("RewardPanel/item/icon");
   EXPECT_THAT(Texts("NPC_XQ_Panel"), Contains(HasSubstr("白露")));
 }
@@ -139,6 +141,9 @@ TEST_F(HeavenTest, TheDeadLiveAgainForExactlyTheirPrice) {
   EXPECT_FALSE(IsShown("LHPanel"));
   Tap("NpcListPanel/Btn_Close");
   RunYears(1);
+
+  SaveAndRelaunch();
+  EXPECT_TRUE(Being(1).IsAlive());
 }
 
 TEST_F(HeavenTest, TheListOfTheDeadIsRebuiltWhenADetailWindowCloses) {
@@ -163,8 +168,12 @@ TEST_F(HeavenTest, ARuleShowsAndKeepsTheChosenOption) {
   Tap("RulePanel/item[0]/Option:心劫");
   EXPECT_EQ(TextOf("RulePanel/item[0]/descT"), "突破概率-40%  " + Tables().figureProp[Prop::寿命加成].name + "-2%  ");
   EXPECT_EQ(world().GetRule(rule.id), 9);
-  Tap("RulePanel/item[0]/Option[0]");
-  EXPECT_EQ(world().GetRule(rule.id), Tables().ruleOpt[rule.id].begin()->opt);
+  const auto& options = Tables().ruleOpt[rule.id];
+  const C_rule_opt chosen = *std::find_if(options.begin(), options.end(),
+                                          [&rule](const C_rule_opt& option) { return option.opt != rule.default_opt; });
+  Tap("RulePanel/item[0]/Option:" + chosen.name);
+  SaveAndRelaunch();
+  EXPECT_EQ(world().GetRule(rule.id), chosen.opt);
 }
 
 TEST_F(HeavenTest, ACalamityNeedsMoreThanItsPriceAndEachCostsMore) {
@@ -192,6 +201,9 @@ TEST_F(HeavenTest, ACalamityNeedsMoreThanItsPriceAndEachCostsMore) {
   EXPECT_EQ(TextOf("RobPanel/xhT"), "4000");
   Wait(5);
   EXPECT_FALSE(IsShown("CalamityStorm"));
+
+  SaveAndRelaunch();
+  EXPECT_EQ(world().robNumber, 3);
 }
 
 }  // namespace

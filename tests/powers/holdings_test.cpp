@@ -1,4 +1,5 @@
 // Resource production, blessed lands, treasures, spirit foods, races and forces, from their buttons to the world.
+#include "services/sdk_doubles.h"
 #include "support/game_test.h"
 #include "world/being/draws.h"
 #include "world/economy/cost.h"
@@ -76,6 +77,9 @@ TEST_F(Holdings, ProductionIsRaisedUpToItsLastLevel) {
   Stock(Cost(levels[top - 1].up_cost).Last().resource, D_Main::kMaxStock);
   Tap("PropPanel/Btn");
   EXPECT_EQ(world().GetAttribute(Cost(levels[top - 1].up_cost).Last().resource), D_Main::kMaxStock);
+
+  SaveAndRelaunch();
+  EXPECT_EQ(world().Get_Prop_Level(Resource::灵元), top);
 }
 
 TEST_F(Holdings, ACollectionCountsDownAndComesBack) {
@@ -91,10 +95,16 @@ TEST_F(Holdings, ACollectionCountsDownAndComesBack) {
 
   world().recv[Resource::混沌] = 2;
   WaitUntil([] { return IsShown("PropPanel/AD_Btn"); }, 5);
+  SdkDoubles sdks;
   Tap("PropPanel/AD_Btn");
+  EXPECT_THAT(sdks.Take(), ElementsAre("event 1009"));
   EXPECT_THAT(Toasts(), Contains(fmt::format("混沌+{}", offer.value * offer.ads_eff)));
   EXPECT_EQ(world().GetAttribute(Resource::混沌), offer.value * (1 + offer.ads_eff));
   EXPECT_FALSE(IsShown("PropPanel/AD_Btn"));
+
+  SaveAndRelaunch();
+  Tap("DownPanel/hd");
+  EXPECT_TRUE(IsShown("PropPanel/timeTS"));
 }
 
 TEST_F(Holdings, LandsAreGroupedUnheldFirstAndFoldsOutliveAnAction) {
@@ -138,6 +148,11 @@ TEST_F(Holdings, ALandIsUpgradedRerolledAndGranted) {
   Tap("NpcListPanel/item:传人/Btn");
   EXPECT_EQ(heir.caveID, land.id);
   EXPECT_THAT(Each("SecretPanel/TitlePanel", "Text"), ElementsAre(levels[2].name + "(1)"));
+
+  const int value = land.value;
+  SaveAndRelaunch();
+  const D_Cave& saved = world().dCave[world().npcList.Nth(0).caveID];
+  EXPECT_THAT(std::tie(saved.name, saved.level, saved.value), testing::FieldsAre("洞", 2, value));
 }
 
 TEST_F(Holdings, ATreasureIsUpgradedOnlyWithinItsKind) {
@@ -163,6 +178,10 @@ TEST_F(Holdings, ATreasureIsUpgradedOnlyWithinItsKind) {
   Tap("NpcListPanel/item:传人/Btn");
   EXPECT_EQ(sword.npcID, heir.id);
   EXPECT_EQ(TextOf("SpotPanel/itemPanel:甲剑/descT"), "传人 持有");
+
+  SaveAndRelaunch();
+  EXPECT_EQ(world().goods.Nth(0).level, lastOfKind);
+  EXPECT_THAT(world().npcList.Nth(0).goods, Contains(world().goods.Nth(0).id));
 }
 
 class Foods : public Holdings {
@@ -219,6 +238,10 @@ TEST_F(Foods, AreProducedThenGrantedOrLaidOnTheMap) {
   EXPECT_THAT(eater.foods, ElementsAre(food->id));
   EXPECT_TRUE(IsShown("FoodPanel/scBtn"));
   EXPECT_FALSE(IsShown("FoodPanel/BtnPanel"));
+
+  SaveAndRelaunch();
+  EXPECT_THAT(world().npcList.Nth(0).foods, ElementsAre(C_Enume::creatID));
+  EXPECT_EQ(world().mapFood.size(), 1u);
 }
 
 TEST_F(Holdings, ARaceIsImprovedAndDevelopedUntilItBears) {
@@ -228,6 +251,7 @@ TEST_F(Holdings, ARaceIsImprovedAndDevelopedUntilItBears) {
   D_Race& race = world().race.Put(std::move(drawn));
   const auto& traits = Tables().raceCharl[race.raceChar];
   race.char_level = traits.Keys().back() - 1;
+  race.name = "羽族";
   race.std_point = 100;
   race.npcCount = 2;
   race.dev_point = 600;
@@ -245,8 +269,20 @@ TEST_F(Holdings, ARaceIsImprovedAndDevelopedUntilItBears) {
   Tap("RacePanel/Btn");
   EXPECT_EQ(TextOf("DownPanel/lh/valueT"), "1");
   EXPECT_EQ(TextOf("RacePanel/expT"), "规模: 600/1000");
-  ASSERT_EQ(world().newborns.size(), 1u);
-  EXPECT_FALSE(world().newborns.front().zdClose);
+
+  // A birth that the player paid for waits for the player.
+  Wait(C_Enume::zdCloseTime + 1);
+  EXPECT_EQ(TextOf("CreatNpcPanel/Title"), "出现生灵");
+  EXPECT_THAT(TextOf("CreatNpcPanel/genderT"), EndsWith(" (羽族)"));
+  Type("CreatNpcPanel/InputField", "青翎");
+  Tap("CreatNpcPanel/Btn");
+  const int level = race.char_level;
+  SaveAndRelaunch();
+  EXPECT_EQ(world().race.Nth(0).char_level, level);
+  ChangeView();
+  Tap("btn_race");
+  Tap("RacePanel/slBtn");
+  EXPECT_THAT(Each("RacePanel/member", "nameT"), ElementsAre("青翎"));
 }
 
 TEST_F(Holdings, ForcesShowTheMembersOfOneAtATimeAndAreUpgraded) {
@@ -274,8 +310,37 @@ TEST_F(Holdings, ForcesShowTheMembersOfOneAtATimeAndAreUpgraded) {
 
   ExpectRefusedThenPaid("ForcePanel/item:第2宗/Btn_fz", Cost(Tables().forceRoom[top - 1].up_cost), "消耗: ");
   EXPECT_EQ(TextOf("ForcePanel/item:第2宗/xhT"), "(MAX)");
+  SaveAndRelaunch();
   EXPECT_EQ(world().force[1].level, top - 1);
   EXPECT_EQ(world().force[2].level, top);
+}
+
+TEST_F(Holdings, AGiftThatNobodyCanTakeSaysSo) {
+  EnterWorld();
+  AddLand("洞", 1);
+  world().AddGoods(Drawn<D_Goods>("剑", Tables().equipLevel[1]));
+  D_Food food;
+  food.InitData(C_Enume::creatID);
+  food.name = "<b>桃";
+  food.num = 1;
+  world().food.Put(std::move(food));
+  const struct {
+    const char* button;
+    std::string panel, grant, note;
+  } cases[] = {{"btn_cave", "SecretPanel", "/Btn", "未找到适合的生灵"},
+               {"btn_equip", "SpotPanel", "/Btn", "未找到适合的生灵"},
+               {"btn_lw", "FoodPanel", "/cyBtn", "未找到 未服用过 <b>桃 的生灵"}};
+  for (const auto& each : cases) {
+    if (IsShown("NpcListPanel")) Tap("NpcListPanel/Btn_Close");
+    if (IsShown("Btn_Close")) Tap("Btn_Close");
+    Tap(each.button);
+    Tap(each.panel + each.grant);
+    EXPECT_EQ(TextOf("NpcListPanel/tipT"), each.note);
+    EXPECT_FALSE(IsShown("NpcListPanel/item"));
+  }
+  Tap("NpcListPanel/Btn_cy");
+  EXPECT_EQ(TextOf("OnePanel/Body"), "未找到符合条件的NPC\n（所有NPC已拥有）");
+  EXPECT_EQ(world().food.Nth(0).num, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/text.h"
 #include "services/network/call_server.h"
+#include "services/sdk_doubles.h"
 #include "support/game_test.h"
 #include "world/save/data_manager.h"
 #include "world/time/stamp.h"
@@ -63,7 +64,9 @@ TEST_F(PaceScreen, TheClockOpensItAndItsChoicesSetTheLengthOfAYear) {
   Wait(0.3f);
   Tap("SpeedSettingsPanel/Btn_js");
   EXPECT_EQ(TimeManage::nInstace->updateTime, fast.ord_time);
+  SdkDoubles sdks;
   Tap("SpeedSettingsPanel/Btn_AD");
+  EXPECT_THAT(sdks.Take(), ElementsAre("event 1010"));
   EXPECT_EQ(TimeManage::nInstace->updateTime, fast.ads_time);
   EXPECT_EQ(TextOf("SpeedSettingsPanel/timeTips"),
             fmt::format("加速:{}秒/年 广告后:{}秒/年 (加速中)", fast.ord_time, fast.ads_time));

@@ -2,6 +2,7 @@
 #include "foundation/storage/secret_tool.h"
 #include "services/network/call_server.h"
 #include "services/network/network_tool.h"
+#include "services/sdk_doubles.h"
 #include "support/fake_http.h"
 #include "support/game_test.h"
 #include "ui/fight/fight_control.h"
@@ -95,6 +96,9 @@ TEST_F(OtherWorldsTest, TravelNeedsTheRoadTheWholePrerequisiteAndThePrice) {
   EXPECT_FLOAT_EQ(At("earth").scale.x, 0.05f);
   Tap("GalaxyT");
   EXPECT_EQ(TextOf("GalaxyPanel/item[0]/jdT"), "征服进度:100%");
+
+  SaveAndRelaunch();
+  EXPECT_EQ(world().galaxy, 2);
 }
 
 TEST_F(OtherWorldsTest, TheLastConquestOfAGalaxyLeadsToTheNext) {
@@ -119,6 +123,10 @@ TEST_F(OtherWorldsTest, TheLastConquestOfAGalaxyLeadsToTheNext) {
   Tap("ConquerPanel/Btn_Close");
   EXPECT_FALSE(ClockStands());
   EXPECT_TRUE(IsShown("Arkas"));
+
+  SaveAndRelaunch();
+  EXPECT_EQ(world().GetZF_JD(1), 1);
+  EXPECT_EQ(world().wordExp, expected);
 }
 
 TEST_F(OtherWorldsTest, FleeingNeedsTheRoadOfSpace) {
@@ -158,8 +166,15 @@ TEST_F(OtherWorldsTest, AWonExplorationPaysWhatItShowedAndCoolsDown) {
 
   Tap("btn_ts");
   EXPECT_EQ(TextOf("timePanel/AnimalText"), fmt::format("{}年", rule[0]));
+  SdkDoubles sdks;
   Tap("timePanel/Btn_AD");
+  EXPECT_THAT(sdks.Take(), ElementsAre("event 1005"));
   EXPECT_EQ(world().tx.t, rule[0] / rule[1]);
+  EXPECT_FALSE(IsShown("timePanel/Btn_AD"));
+
+  SaveAndRelaunch();
+  Tap("btn_ts");
+  EXPECT_TRUE(IsShown("timePanel"));
   EXPECT_FALSE(IsShown("timePanel/Btn_AD"));
 }
 
@@ -203,7 +218,9 @@ TEST_F(OtherWorldsTest, ARedrawKeepsTheStoredEncounterAndALateReplyIsDropped) {
   world().tx.SetData(C_Enume::seekType::空间, "旧敌", 5, {});
   Tap("btn_ts");
   Wait(kSearchSeconds);
+  SdkDoubles sdks;
   Tap("bodyPanel/Btn_AD");
+  EXPECT_THAT(sdks.Take(), ElementsAre("event 1006"));
   Answer(http.Last(), R"({"datas":[{"name":"新敌","power":"6"}]})");
   EXPECT_EQ(TextOf("bodyPanel/nameT"), "探寻到:新敌");
   EXPECT_EQ(world().tx.n, "旧敌");

@@ -48,12 +48,6 @@ class BeingScreens : public GameTest {
     return added;
   }
 
-  static std::vector<std::string> Column(const std::string& path) {
-    std::vector<std::string> texts;
-    for (const Node* node : FindAll(path)) texts.push_back(Texts(*node).at(0));
-    return texts;
-  }
-
  private:
   D_Npc model_;
 };

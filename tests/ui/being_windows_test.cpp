@@ -117,6 +117,19 @@ TEST_F(BeingWindows, AGrantedLandLeavesTheMap) {
   EXPECT_EQ(closings, 1);
 }
 
+TEST_F(BeingWindows, ALandHeldByTheDeadIsNotOffered) {
+  HoldClock();
+  for (const D_Cave& land : world().dCave) {
+    D_Npc& holder = AddBeing("故主", 2);
+    world().Set_Cave_Director(holder, land);
+    holder.death = 1;
+  }
+  OpenDetails(AddBeing("甲", 2));
+  Tap("NPC_XQ_Panel/cyBtn");
+  EXPECT_EQ(TextOf("SetCaveListPanel/tipT"), "没有多余的福地");
+  EXPECT_FALSE(IsShown("SetCaveListPanel/item"));
+}
+
 TEST_F(BeingWindows, TheClockRunsOnAndOneWhoDiesMeanwhileGetsNoLand) {
   D_Npc& npc = AddBeing("甲", 2);
   OpenDetails(npc);

@@ -1,3 +1,4 @@
+#include "services/sdk_doubles.h"
 #include "support/game_test.h"
 #include "ui/map/map_space.h"
 #include "world/being/draws.h"
@@ -57,7 +58,9 @@ TEST_F(Map, OneContinentAtATimeIsDraggedToDevelopedSpedUpAndOpened) {
   world().land.landP = 100 * rate + 1;
   RunYears(1);
   EXPECT_EQ(TextOf("C1/UnlockPanel/Text"), "剩余 100年");
+  SdkDoubles sdks;
   Tap("C1/UnlockPanel/Btn_AD");
+  EXPECT_THAT(sdks.Take(), ElementsAre("event 1008"));
   EXPECT_LT(world().land.landP, 90 * rate);
   EXPECT_FALSE(IsShown("C1/UnlockPanel/Btn_AD"));
 

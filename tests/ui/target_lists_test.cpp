@@ -49,6 +49,10 @@ TEST_F(TargetLists, PunishmentRemovesTheKarmaPaidForEvenInACalamity) {
   EXPECT_EQ(world().GetAttribute(Resource::劫力), 0);
   EXPECT_EQ(TextOf("NpcListPanel/tipT"), "没有符合条件的生灵");
   EXPECT_FALSE(IsShown("Btn_cy"));
+
+  const int sinnerID = sinner.id;
+  SaveAndRelaunch();
+  EXPECT_EQ(world().npcList[sinnerID].GetProp(Prop::业力), 0);
 }
 
 TEST_F(TargetLists, OneClickPunishmentStopsAtTheFirstItCannotPayFor) {
@@ -82,6 +86,11 @@ TEST_F(TargetLists, SmitingKillsForTheRootOfThePower) {
   EXPECT_THAT(victim.GetMail(), ElementsAre("甲 被天道罚下天珠击杀！"));
   EXPECT_THAT(Names(), IsEmpty());
   EXPECT_FALSE(IsShown("NPC_XQ_Panel"));
+
+  const int victimID = victim.id;
+  SaveAndRelaunch();
+  EXPECT_THAT(world().npcList[victimID].GetMail(), ElementsAre("甲 被天道罚下天珠击杀！"));
+  EXPECT_FALSE(world().npcList[victimID].IsAlive());
 }
 
 TEST_F(TargetLists, ANewCharacterDoublesTheRebirthOfThatBeingAlone) {

@@ -103,6 +103,12 @@ std::vector<std::string> Player::Texts(const Node& node) {
   return texts;
 }
 
+std::vector<std::string> Player::Column(std::string_view path) {
+  std::vector<std::string> texts;
+  for (const Node* node : FindAll(path)) texts.push_back(Texts(*node).at(0));
+  return texts;
+}
+
 bool Player::CanTap(const Node& node) {
   const Node* hit = Stage::Current().input.HitTest(node.CanvasBounds().Centre());
   return node.IsShown() && hit == &node;

@@ -37,6 +37,8 @@ class Player {
   static std::vector<std::string> Texts(std::string_view path);
   static std::vector<std::string> Texts(const Node& node);
 
+  // The first text of each node that the path finds, such as one column of a list.
+  static std::vector<std::string> Column(std::string_view path);
   // Whether a tap on the middle of the node would reach it now.
   static bool CanTap(const Node& node);
   // Scrolls the node into view where it lies in a scroll view, taps it, and lets one frame pass.

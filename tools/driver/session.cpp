@@ -54,6 +54,18 @@ void Session::Start(const std::function<void(D_Main&)>& prepare) {
   Launch();
 }
 
+void Session::SaveAndRelaunch() {
+  WaitUntil([this] {
+    for (Node* close : FindAll("Btn_Close")) {
+      if (CanTap(*close)) Tap(*close);
+    }
+    return CanTap(At("btn_save"));
+  });
+  Tap("btn_save");
+  WaitUntil([] { return !DataManager::Instance().IsSaving(); });
+  Launch();
+}
+
 void Session::AwaitMainScene() {
   Step(kFrame);
   WaitUntil([this] { return game_->stage().SceneName() == "main"; });

@@ -26,6 +26,9 @@ class Session : public Player {
   void Start(const std::function<void(D_Main&)>& prepare = {});
   // Closes the game as its window would, which saves nothing.
   void Quit() { game_.reset(); }
+  // Leaves the open panels, saves by the button, and launches into that save. The tables are read again, every
+  // reference to a record ends, and one year passes as it starts.
+  void SaveAndRelaunch();
   // Plays through the loading scene, after whatever restarts the game.
   void AwaitMainScene();
 

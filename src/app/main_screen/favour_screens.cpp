@@ -26,8 +26,8 @@ void MainPanel::Btn_TianyanPanel() {
 }
 
 void MainPanel::Btn_GastatePanel() {
-  gestatePanel->InitUI();
-  gestatePanel->Show();
+  gastatePanel->InitUI();
+  gastatePanel->Show();
 }
 
 }  // namespace quillon

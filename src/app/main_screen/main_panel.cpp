@@ -87,7 +87,7 @@ void MainPanel::Describe(Fields& fields) {
   fields.Reference("eyePanel", eyePanel);
   fields.Reference("fatePanel", fatePanel);
   fields.Reference("tianyanPanel", tianyanPanel);
-  fields.Reference("gestatePanel", gestatePanel);
+  fields.Reference("gastatePanel", gastatePanel);
   fields.Action("Btn_DestinyPanel", [this] { Btn_DestinyPanel(); });
   fields.Action("Btn_EyePanel", [this] { Btn_EyePanel(); });
   fields.Action("Btn_FatePanel", [this] { Btn_FatePanel(); });
@@ -122,7 +122,7 @@ void MainPanel::Describe(Fields& fields) {
   fields.Reference("mailPanel", mailPanel);
   fields.Reference("settingPanel", settingPanel);
   fields.Action("Btn_SettingPanel", [this] { Btn_SettingPanel(); });
-  fields.Reference("adTipsPanel", adTipsPanel);
+  fields.Reference("adTips", adTips);
   fields.Reference("cloudPanel", cloudPanel);
   fields.Action("Btn_ShowAD", [this] { Btn_ShowAD(); });
   fields.Action("OnErrorUpload", [this] { OnErrorUpload(); });

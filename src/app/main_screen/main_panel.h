@@ -131,7 +131,7 @@ class MainPanel : public Behaviour, public WorldView {
   Handle<EyePanel> eyePanel;
   Handle<FatePanel> fatePanel;
   Handle<TianyanPanel> tianyanPanel;
-  Handle<GestatePanel> gestatePanel;
+  Handle<GestatePanel> gastatePanel;
 
   // ---- Heaven's powers: heaven_screens.cpp
   void Btn_RoadPanel();
@@ -169,7 +169,7 @@ class MainPanel : public Behaviour, public WorldView {
   Handle<OfflinePanel> offlinePanel;
   Handle<MailPanel> mailPanel;
   Handle<SettingPanel> settingPanel;
-  Handle<AD_TipsPanel> adTipsPanel;
+  Handle<AD_TipsPanel> adTips;
   Handle<CloudPanel> cloudPanel;
 
   WordType showWord = WordType::宇宙;

@@ -25,7 +25,7 @@ void MainPanel::Btn_SettingPanel() {
 }
 
 void MainPanel::Btn_ShowAD() {
-  adTipsPanel->InitUI([this] {
+  adTips->InitUI([this] {
     World().Set_AD_Time(true);
     adBtn->SetActive(false);
   });

@@ -3,10 +3,10 @@
 #include "engine/core/arithmetic.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
-#include "foundation/toolkit/game_script.h"
 #include "foundation/toolkit/game_tool.h"
 #include "foundation/toolkit/text_tools.h"
 #include "services/channel/chnl_control.h"
+#include "ui/kit/advert.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
 #include "ui/messages/tips_panel.h"
@@ -63,8 +63,7 @@ void AD_TipsPanel::InitUI(const std::function<void()>& back) {
     Close();
   };
   BindButton(node(), "YesBtn", [leave, offer] {
-    ChnlControl::Instance().AppendStat(stat_event::kOfferAccepted);
-    GameScript::ShowAD([leave, offer] {
+    WatchAdvert(stat_event::kOfferAccepted, [leave, offer] {
       leave();
       Grant(offer);
     });

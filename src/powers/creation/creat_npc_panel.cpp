@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
 #include "foundation/toolkit/game_script.h"
+#include "services/channel/chnl_control.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
 #include "ui/kit/item_btn.h"
@@ -16,8 +17,6 @@ namespace quillon {
 namespace {
 
 using C_Enume::figure_prop;
-
-constexpr std::string_view kRerollStatistic = "1004";
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void CreatNpcPanel::Begin(D_Npc npc, bool zdClose) {
   });
   BindButton(node(), "Btn_AD", [this] {
     CountDown(false);
-    Reroll(kRerollStatistic, [this] { Redraw(); });
+    Reroll(stat_event::kBeingReroll, [this] { Redraw(); });
   });
   showProp();
 }

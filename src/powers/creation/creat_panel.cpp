@@ -4,6 +4,7 @@
 
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
+#include "ui/beings/being_rows.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
 #include "world/being/creation.h"
@@ -47,17 +48,21 @@ void CreatPanel::Offer(const Thing& thing, std::string header, CallBack back) {
 
 void CreatPanel::InitLoopList_tc(const std::vector<D_Npc*>& candidates) {
   SetActive(node(), "Empty", candidates.empty());
-  mDataSourceMgr_tc.Show(*mLoopListView_tc, candidates,
-                         [this](const npc_t_Data& data, Node& row) { FillRow(*data.npc, row); });
+  mDataSourceMgr_tc.Show(*mLoopListView_tc, candidates, [this](const npc_t_Data& data, const Node& row) {
+    dicType == showType::赐予福地 ? Set_Reincarnation_TF(*data.npc, row) : Set_Reincarnation_g_tc(*data.npc, row);
+  });
 }
 
-void CreatPanel::FillRow(const D_Npc& npc, Node& row) {
-  SetSprite(row, "icon", ImageManager::GetFigure(npc));
-  SetText(row, "nameT", Plain(npc.name));
+void CreatPanel::Set_Reincarnation_TF(D_Npc& npc, const Node& row) {
+  FillRow(npc, row, fmt::format("攻击力:{}", npc.GetAtt()));
+}
+
+void CreatPanel::Set_Reincarnation_g_tc(D_Npc& npc, const Node& row) { FillRow(npc, row, TreasureCountText(npc)); }
+
+void CreatPanel::FillRow(D_Npc& npc, const Node& row, std::string description) {
+  FillBeingRow(row, npc);
   SetText(row, "levelT", npc.LevelRow().name);
-  SetText(row, "descT",
-          dicType == showType::赐予福地 ? fmt::format("攻击力:{}", npc.GetAtt())
-                                        : fmt::format("灵宝数:({}/{})", npc.goods.size(), npc.LevelRow().cell));
+  SetText(row, "descT", std::move(description));
   BindButton(row, "Btn", [this, npcID = npc.id] {
     back_(npcID);
     Close();

@@ -25,7 +25,9 @@ class CreatPanel : public FormControl {
   template <class Thing>
   void Offer(const Thing& thing, std::string header, CallBack back);
   void InitLoopList_tc(const std::vector<D_Npc*>& candidates);
-  void FillRow(const D_Npc& npc, Node& row);
+  void Set_Reincarnation_TF(D_Npc& npc, const Node& row);    // for a blessed land
+  void Set_Reincarnation_g_tc(D_Npc& npc, const Node& row);  // for a treasure
+  void FillRow(D_Npc& npc, const Node& row, std::string description);
 
   Handle<ListView> mLoopListView_tc;
   Handle<Text> botyT;  // says what is granted

@@ -2,9 +2,8 @@
 
 #include "engine/core/markup.h"
 #include "engine/widgets/input_field.h"
-#include "foundation/toolkit/game_script.h"
-#include "services/channel/chnl_control.h"
 #include "services/words/word_manager.h"
+#include "ui/kit/advert.h"
 #include "ui/kit/children.h"
 #include "ui/messages/tips_control.h"
 
@@ -35,8 +34,7 @@ bool CreationForm::TakeName(std::string& name) const {
 }
 
 void CreationForm::Reroll(std::string_view statistic, std::function<void()> redraw) const {
-  ChnlControl::Instance().AppendStat(statistic);
-  GameScript::ShowAD([this, redraw = std::move(redraw)] {
+  WatchAdvert(statistic, [this, redraw = std::move(redraw)] {
     SetInteractable(node(), "Btn_AD", false);
     redraw();
   });

@@ -1,12 +1,12 @@
 #include "powers/creation/thing_forms.h"
 
-#include <algorithm>
-
 #include "engine/scene/fields.h"
-#include "engine/widgets/image.h"
 #include "powers/creation/creat_panel.h"
+#include "services/channel/chnl_control.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/labels.h"
+#include "ui/kit/progress.h"
 #include "world/being/creation.h"
 #include "world/being/draws.h"
 #include "world/record/d_main.h"
@@ -16,15 +16,14 @@ namespace {
 
 // The worth beside the range of its level, and a bar that says how lucky the draw was.
 std::string ShowWorth(const Node& form, int worth, const std::vector<int>& range) {
-  const double span = std::max(1.0, static_cast<double>(range.at(1)) - range.at(0));
-  form.Get<Image>("Luck/Fill").amount = static_cast<float>(std::clamp((worth + 1.0 - range[0]) / span, 0.0, 1.0));
+  ShowProgress(form, "Luck", int64_t{worth} + 1 - range.at(0), int64_t{range.at(1)} - range.at(0));
   return fmt::format("{} (随机区间:{}~{})", worth, range[0], range[1]);
 }
 
 // Where the two kinds differ.
 
-std::string_view RerollStatistic(const D_Cave&) { return "1002"; }
-std::string_view RerollStatistic(const D_Goods&) { return "1003"; }
+std::string_view RerollStatistic(const D_Cave&) { return stat_event::kCaveReroll; }
+std::string_view RerollStatistic(const D_Goods&) { return stat_event::kGoodsReroll; }
 
 const C_Cave_level& LevelOf(const D_Cave& cave) { return Tables().caveLevel[cave.level]; }
 const C_equip_level& LevelOf(const D_Goods& goods) { return Tables().equipLevel[goods.level]; }
@@ -79,7 +78,7 @@ void ThingForm<Thing>::Begin(int kind, bool counted) {
 template <class Thing>
 void ThingForm<Thing>::showProp() {
   ShowName(thing_.name);
-  SetText(node(), "propT", thing_.elem == C_Enume::kNoElement ? "(通用)" : Tables().elemItem[thing_.elem].name);
+  SetText(node(), "propT", ElementLabel(thing_.elem));
   ShowNature(node(), thing_);
 }
 

@@ -105,6 +105,11 @@ int EyePanel::SlotCount() const { return World().MasterGrade().look_count; }
 const IntMap& EyePanel::Slots() const { return World().loock; }
 void EyePanel::Assign(int slot, int npcID) const { World().SetLoock(slot, npcID); }
 
+void FatePanel::Close_XQPanel() {
+  SlotPanel::Close_XQPanel();
+  if (const auto update = uiUpdate) update();
+}
+
 int FatePanel::SlotCount() const { return Tables().wordLevel[World().Get_Word_Level()].fate_count; }
 const IntMap& FatePanel::Slots() const { return World().fate; }
 void FatePanel::Assign(int slot, int npcID) const { World().SetFate(slot, npcID); }

@@ -17,7 +17,7 @@ class SlotPanel : public FormControl {
   void InitUI() { ShowPosition(SlotCount()); }
   void ShowPosition(int count);
   void ShowXQPanel(int slot, const FoundBeings& found = {});
-  void Close_XQPanel();
+  virtual void Close_XQPanel();
   void Describe(Fields& fields) override;
 
  private:
@@ -47,6 +47,12 @@ class EyePanel : public SlotPanel {
 
 // Its slots grow with the world level.
 class FatePanel : public SlotPanel {
+ public:
+  static inline std::function<void()> uiUpdate;  // runs after the picker closes
+
+  void Close_XQPanel() override;
+
+ private:
   int SlotCount() const override;
   const IntMap& Slots() const override;
   void Assign(int slot, int npcID) const override;

@@ -11,17 +11,6 @@
 #include "world/record/d_main.h"
 
 namespace quillon {
-namespace {
-
-BeingList TheDead() {
-  BeingList dead;
-  for (D_Npc& npc : World().npcList) {
-    if (npc.death == 1) dead.push_back(&npc);
-  }
-  return dead;
-}
-
-}  // namespace
 
 void LHPanel::Describe(Fields& fields) {
   FormControl::Describe(fields);
@@ -29,7 +18,7 @@ void LHPanel::Describe(Fields& fields) {
 }
 
 void LHPanel::InitUI() {
-  const BeingList dead = TheDead();
+  const BeingList dead = DeadBeings();
   list_.Show(*mLoopListView, dead, [this](const npc_t_Data& data, const Node& row) {
     D_Npc& npc = *data.npc;
     FillBeingRow(row, npc);
@@ -56,7 +45,7 @@ void ReincarnationPanel::Describe(Fields& fields) {
 }
 
 void ReincarnationPanel::InitUI() {
-  const BeingList dead = TheDead();
+  const BeingList dead = DeadBeings();
   list_.Show(*mLoopListView, dead, [this](const npc_t_Data& data, const Node& row) {
     D_Npc& npc = *data.npc;
     SetText(row, "nameT", Plain(npc.name));

@@ -2,10 +2,10 @@
 
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
-#include "powers/projects/project_card.h"
 #include "ui/beings/npc_xq_panel.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/progress.h"
 #include "ui/messages/tips_control.h"
 #include "ui/targets/npc_list_panel.h"
 #include "world/project/interventions.h"
@@ -20,14 +20,16 @@ using Prop = C_Enume::figure_prop;
 constexpr int kLongPress = 100;  // steps
 constexpr int kMaxTalent = 1000;
 
-}  // namespace
+void ShowTalent(const Node& row, const D_Npc& npc, int talent, std::string_view buttonName, std::string_view bar) {
+  const int price = GrantPrice(npc, talent);
+  const Node& button = row.Child(buttonName);
+  SetSprite(button, "icon", ImageManager::GetResource(C_Enume::prop_item::本源));
+  SetText(button, "xhT", price > 0 ? std::to_string(price) : "已满");
+  SetInteractable(button, ".", price > 0);
+  ShowProgress(row, bar, npc.GetProp(talent), kMaxTalent);
+}
 
-struct RewardPanel::Talent {
-  int prop;
-  const char* button;
-  const char* bar;
-  const char* gainName;
-};
+}  // namespace
 
 void RewardPanel::Describe(Fields& fields) {
   FormControl::Describe(fields);
@@ -58,27 +60,27 @@ void RewardPanel::ShowItem(const Node& row, D_Npc& npc) {
   SetText(row, "levelT", npc.LevelRow().name);
   SetText(row, "descT",
           fmt::format("{}根骨:{}\n\n悟性:{}", Plain(npc.name), npc.GetProp(Prop::根骨), npc.GetProp(Prop::悟性)));
-  Init_Btn(row, npc, {.prop = Prop::根骨, .button = "Btn", .bar = "Bar", .gainName = "根骨"});
-  Init_Btn(row, npc, {.prop = Prop::悟性, .button = "Btn1", .bar = "Bar1", .gainName = "感悟"});
+  Init_Btn(row, npc);
 }
 
-void RewardPanel::Init_Btn(const Node& row, D_Npc& npc, const Talent& talent) {
-  const int price = GrantPrice(npc, talent.prop);
-  const Node& button = row.Child(talent.button);
-  SetSprite(button, "icon", ImageManager::GetResource(C_Enume::prop_item::本源));
-  SetText(button, "xhT", price > 0 ? std::to_string(price) : "已满");
-  SetInteractable(button, ".", price > 0);
-  BindButton(button, ".", [this, &row, &npc, talent] { Grant(row, npc, talent); });
-  ShowProgress(row, talent.bar, npc.GetProp(talent.prop), kMaxTalent);
+void RewardPanel::Init_Btn(const Node& row, D_Npc& npc) {
+  ShowTalent(row, npc, Prop::根骨, "Btn", "Bar");
+  ShowTalent(row, npc, Prop::悟性, "Btn1", "Bar1");
+  BindButton(row, "Btn", [this, &row, &npc] { GGBtn(row, npc); });
+  BindButton(row, "Btn1", [this, &row, &npc] { WXBtn(row, npc); });
 }
 
-void RewardPanel::Grant(const Node& row, D_Npc& npc, const Talent& talent) {
-  const auto [steps, gain, unpaid] = GrantTalent(npc, talent.prop, nToggle->IsOn() ? kLongPress : 1);
+void RewardPanel::WXBtn(const Node& row, D_Npc& npc) { Grant(row, npc, Prop::悟性, "感悟"); }
+
+void RewardPanel::GGBtn(const Node& row, D_Npc& npc) { Grant(row, npc, Prop::根骨, "根骨"); }
+
+void RewardPanel::Grant(const Node& row, D_Npc& npc, int talent, std::string_view gainName) {
+  const auto [steps, gain, unpaid] = GrantTalent(npc, talent, nToggle->IsOn() ? kLongPress : 1);
   if (unpaid > 0) {
     Toast(steps == 0 ? fmt::format("本源不够 需:{}", unpaid) : fmt::format("连续点击{}次后 本源不足", steps));
   }
-  if (steps == 1) Toast(fmt::format("{}+{}", talent.gainName, gain));
-  if (steps > 1) Toast(fmt::format("连点{}次 {}+{}", steps, talent.gainName, gain));
+  if (steps == 1) Toast(fmt::format("{}+{}", gainName, gain));
+  if (steps > 1) Toast(fmt::format("连点{}次 {}+{}", steps, gainName, gain));
   // The list keeps its beings and their order, so that the row stays under the finger.
   ShowItem(row, npc);
   View().UpdateDown();

@@ -1,9 +1,9 @@
 #include "powers/heaven/rob_panel.h"
 
 #include "engine/scene/fields.h"
-#include "powers/projects/project_card.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/progress.h"
 #include "ui/messages/tips_control.h"
 #include "world/project/interventions.h"
 #include "world/record/d_main.h"

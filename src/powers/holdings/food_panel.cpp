@@ -7,9 +7,10 @@
 #include "engine/scene/fields.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/toolkit/node_tools.h"
-#include "powers/holdings/price.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/labels.h"
+#include "ui/kit/price.h"
 #include "ui/messages/tips_control.h"
 #include "ui/targets/npc_list_panel.h"
 #include "world/economy/improvements.h"
@@ -57,7 +58,7 @@ void FoodPanel::InitUI() {
     const Node& row = GameScript::GetParentItem(*nContent, index++);
     SetText(row, "nameT", Plain(food.name));
     SetSprite(row, "icon", ImageManager::GetFood(food.tp));
-    SetText(row, "charT", fmt::format("{}:{}%", Tables().foodChar[food.charID].name, food.v));
+    SetText(row, "charT", EffectLabel(food));
 
     const bool inStock = food.num > 0;
     SetText(row, "numberT", inStock ? fmt::format("数量:{}", food.num) : "");

@@ -3,8 +3,8 @@
 #include "engine/core/markup.h"
 #include "foundation/toolkit/number_text.h"
 #include "powers/holdings/peoples_panel.h"
-#include "powers/holdings/price.h"
 #include "ui/kit/children.h"
+#include "ui/kit/price.h"
 #include "world/record/d_main.h"
 
 namespace quillon {

@@ -4,9 +4,10 @@
 
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
-#include "powers/holdings/price.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/labels.h"
+#include "ui/kit/price.h"
 #include "ui/messages/tips_control.h"
 #include "ui/targets/npc_list_panel.h"
 #include "world/record/d_main.h"
@@ -29,9 +30,7 @@ struct Lands {
 
   static const D_Npc* Holder(const D_Cave& land) { return D_Main::GetCave_Npc(land); }
   static const Sprite* Picture(const D_Cave& land) { return ImageManager::GetCave(land.type); }
-  static std::string Effect(const D_Cave& land) {
-    return fmt::format("{}+{}%", Tables().caveChar[land.charID].name, land.value);
-  }
+  static std::string Effect(const D_Cave& land) { return EffectLabel(land); }
 };
 
 struct Treasures {
@@ -103,7 +102,7 @@ void HoldingsPanel<Kind, RowData>::ShowItem(const RowData& record, Node& row) {
   SetSprite(row, "Image", Kind::Picture(holding));
   SetText(row, "nameT", Plain(holding.name));
   row.Get<ElementBadge>("propT").Show(holding.elem);
-  if (holding.elem == C_Enume::kNoElement) SetText(row, "propT", "(通用)");
+  SetText(row, "propT", ElementLabel(holding.elem));
   SetText(row, "attT", Kind::Effect(holding));
 
   const D_Npc* holder = Kind::Holder(holding);

@@ -3,11 +3,10 @@
 #include "engine/core/arithmetic.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
-#include "foundation/toolkit/game_script.h"
-#include "powers/holdings/price.h"
-#include "services/channel/chnl_control.h"
+#include "ui/kit/advert.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/price.h"
 #include "ui/messages/tips_control.h"
 #include "world/economy/improvements.h"
 #include "world/record/d_main.h"
@@ -104,8 +103,7 @@ void PropPanel::ShowCollection() {
   SetText(node().Child(kAdvertButton), "Text", fmt::format("{}倍领取", offer.ads_eff));
   BindButton(node(), kButton, [this, amount = offer.value] { Collect(amount); });
   BindButton(node(), kAdvertButton, [this, amount = Multiply(offer.value, offer.ads_eff)] {
-    ChnlControl::Instance().AppendStat(stat_event::kProduction);
-    GameScript::ShowAD([this, amount] { Collect(amount); });
+    WatchAdvert(stat_event::kProduction, [this, amount] { Collect(amount); });
   });
 }
 

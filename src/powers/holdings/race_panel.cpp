@@ -1,12 +1,11 @@
 // A race's row: its trait, its growth towards the next being, and the two things that can be bought for it.
-#include <algorithm>
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
-#include "engine/widgets/image.h"
 #include "powers/holdings/peoples_panel.h"
-#include "powers/holdings/price.h"
 #include "ui/kit/children.h"
+#include "ui/kit/price.h"
+#include "ui/kit/progress.h"
 #include "ui/messages/tips_control.h"
 #include "world/economy/improvements.h"
 #include "world/record/d_main.h"
@@ -32,8 +31,7 @@ void RacePanel::ShowPeople(int people, const Node& row) {
   SetActive(row, "slBtn", !Members(people).empty());
   SetText(row, "nameT", Plain(race.name));
   SetText(row, "expT", fmt::format("规模: {}/{}", race.exp, race.NextExp()));
-  const float growth = static_cast<float>(race.exp) / static_cast<float>(std::max(race.NextExp(), 1));
-  row.Get<Image>("Growth/Fill").amount = std::clamp(growth, 0.f, 1.f);
+  ShowProgress(row, "Growth", race.exp, race.NextExp());
 
   ShowPrice(row, "Btn/fz_xhT", DevelopmentPrice(race), CanDevelop(race));
   BindButton(row, "Btn", [this, &race] {

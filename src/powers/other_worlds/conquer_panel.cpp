@@ -1,11 +1,11 @@
 #include "powers/other_worlds/conquer_panel.h"
 
 #include "engine/core/arithmetic.h"
-#include "engine/widgets/image.h"
 #include "foundation/toolkit/number_text.h"
 #include "powers/other_worlds/galaxy_panel.h"
 #include "ui/fight/fight_control.h"
 #include "ui/kit/children.h"
+#include "ui/kit/progress.h"
 #include "ui/messages/tips_control.h"
 #include "world/fight/other_worlds.h"
 #include "world/record/d_main.h"
@@ -72,7 +72,7 @@ void ConquerPanel::ShowGalaxy(int conquered, int total) {
   ShowSpiral(node(), "Spiral", World().galaxy);
   SetText(node(), "galaxyT", Tables().galaxyItem[World().galaxy].name);
   SetText(node(), "scheduleT", fmt::format("{}/{}", conquered, total));
-  node().Get<Image>("Progress/Fill").amount = std::max(World().GetZF_JD(World().galaxy), 0.f);
+  ShowProgress(node(), "Progress", World().GetZF_JD(World().galaxy));
   SetText(node(), "ownT", "本界战力:" + GameScript::Value_Int_AddUnit(World().GetAtt()));
 }
 

@@ -3,19 +3,18 @@
 #include "engine/core/markup.h"
 #include "engine/platform/device.h"
 #include "engine/scene/fields.h"
-#include "engine/widgets/image.h"
 #include "foundation/codec/data_tool.h"
 #include "foundation/game_config.h"
 #include "foundation/settings.h"
 #include "foundation/storage/secret_tool.h"
-#include "foundation/toolkit/game_script.h"
 #include "foundation/toolkit/node_tools.h"
 #include "powers/other_worlds/server_reply.h"
-#include "services/channel/chnl_control.h"
 #include "services/network/network_tool.h"
 #include "ui/fight/fight_control.h"
+#include "ui/kit/advert.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/progress.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
@@ -66,8 +65,7 @@ void ExplorePanel::ShowCoolDown() {
   SetActive(*timePanel, "Btn_AD", World().tx.ad != 1);
   SetText(*timePanel, "Btn_AD/Text", fmt::format("加速*{}", SpeedUpDivisor()));
   BindButton(*timePanel, "Btn_AD", [this] {
-    ChnlControl::Instance().AppendStat(stat_event::kExplore);
-    GameScript::ShowAD([this] {
+    WatchAdvert(stat_event::kExplore, [this] {
       World().tx.SetAD(SpeedUpDivisor());
       InitUI();
     });
@@ -135,12 +133,9 @@ void ExplorePanel::ShowPanel(const C_seek_kind& kind, const std::string& name, i
   SetText(body, "attT", "攻击力:" + GameScript::Value_Int_AddUnit(att));
   SetText(body, "ownT", "本界战力:" + GameScript::Value_Int_AddUnit(myAtt));
   SetText(body, "tipsT", "赢的概率:" + FloatText(chance) + "%");
-  body.Get<Image>("Odds/Fill").amount = static_cast<float>(chance / 100);
+  ShowProgress(body, "Odds", chance / 100);
 
-  BindButton(body, "Btn_AD", [this] {
-    ChnlControl::Instance().AppendStat(stat_event::kEncounter);
-    GameScript::ShowAD([this] { RandomKind(true, true); });
-  });
+  BindButton(body, "Btn_AD", [this] { WatchAdvert(stat_event::kEncounter, [this] { RandomKind(true, true); }); });
   BindButton(body, "Btn", [this, opponent = Opponent{name, att}] { Fight(opponent); });
   BindButton(body, "fqBtn", [this] {
     World().tx.CleanData(CoolDownYears());

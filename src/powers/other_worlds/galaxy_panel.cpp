@@ -2,13 +2,13 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/tween.h"
-#include "engine/widgets/image.h"
 #include "foundation/toolkit/node_tools.h"
 #include "foundation/toolkit/number_text.h"
-#include "powers/holdings/price.h"
 #include "ui/animation/animal_item.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/price.h"
+#include "ui/kit/progress.h"
 #include "ui/messages/tips_control.h"
 #include "world/fight/other_worlds.h"
 #include "world/record/d_main.h"
@@ -51,7 +51,7 @@ void GalaxyPanel::ShowItem(const Node& row, const C_Galaxy_item& galaxy) {
   const float conquered = World().GetZF_JD(galaxy.id);
   SetText(row, "jdT", conquered < 0 ? "" : "征服进度:" + FloatText(conquered * 100) + "%");
   SetActive(row, "Progress", conquered >= 0);
-  row.Get<Image>("Progress/Fill").amount = std::max(conquered, 0.f);
+  ShowProgress(row, "Progress", conquered);
 
   const bool here = galaxy.id == World().galaxy;
   SetActive(row, "Here", here);

@@ -1,11 +1,10 @@
 #include "powers/projects/gestate_panel.h"
 
 #include "engine/scene/fields.h"
-#include "foundation/toolkit/game_script.h"
 #include "foundation/toolkit/node_tools.h"
 #include "powers/creation/thing_forms.h"
 #include "powers/projects/project_card.h"
-#include "services/channel/chnl_control.h"
+#include "ui/kit/advert.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
 #include "ui/messages/tips_control.h"
@@ -90,8 +89,7 @@ void GestatePanel::ShowKinds() {
 }
 
 void GestatePanel::SpeedUp() {
-  ChnlControl::Instance().AppendStat("1007");
-  GameScript::ShowAD([this] {
+  WatchAdvert(stat_event::kGestate, [this] {
     World().SetBreedAD();
     // The speed-up may have been all that was left.
     View().Show_TY_Animal();

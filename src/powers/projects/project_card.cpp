@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/arithmetic.h"
-#include "engine/widgets/image.h"
 #include "ui/kit/children.h"
+#include "ui/kit/progress.h"
 
 namespace quillon {
 namespace {
 
-int PerMille(int64_t done, int64_t total) {
-  return total > 0 ? ToInt(Multiply(std::clamp<int64_t>(done, 0, total), 1000) / total) : 1000;
+int Percent(int64_t done, int64_t total) {
+  return total > 0 ? ToInt(Multiply(std::clamp<int64_t>(done, 0, total), 100) / total) : 100;
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ void ShowProject(const Node& card, const ProjectState& project) {
   if (project.picture) SetSprite(card, "icon", project.picture);
   SetText(card, "nameT", project.name);
   ShowProgress(card, "Progress", project.done, project.total);
-  SetText(card, "percentT", std::to_string(PerMille(project.done, project.total) / 10) + "%");
+  SetText(card, "percentT", std::to_string(Percent(project.done, project.total)) + "%");
   SetText(card, "timeT", project.timeLeft);
   SetText(card, "Btn_AD/Text", project.speedUp);
   SetActive(card, "Btn_AD", !project.speedUp.empty());
@@ -31,10 +31,6 @@ void ShowProjectChoice(const Node& tile, const Sprite* picture, const std::strin
   SetSprite(tile, "icon", picture);
   SetText(tile, "Btn/Text", name);
   SetText(tile, "yearsT", years > 0 ? "约需" + std::to_string(years) + "年" : "即刻完成");
-}
-
-void ShowProgress(const Node& parent, const std::string& path, int64_t done, int64_t total) {
-  parent.Child(path).Get<Image>("Fill").amount = static_cast<float>(PerMille(done, total)) / 1000;
 }
 
 }  // namespace quillon

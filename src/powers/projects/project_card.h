@@ -25,7 +25,4 @@ void ShowProject(const Node& card, const ProjectState& project);
 // Fills a tile of the template "project_choices".
 void ShowProjectChoice(const Node& tile, const Sprite* picture, const std::string& name, int years);
 
-// Fills a node of the template "progress".
-void ShowProgress(const Node& parent, const std::string& path, int64_t done, int64_t total);
-
 }  // namespace quillon

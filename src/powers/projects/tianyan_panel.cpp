@@ -4,13 +4,13 @@
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/input_field.h"
-#include "foundation/toolkit/game_script.h"
 #include "foundation/toolkit/node_tools.h"
 #include "powers/projects/project_card.h"
-#include "services/channel/chnl_control.h"
 #include "services/words/word_manager.h"
+#include "ui/kit/advert.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/labels.h"
 #include "ui/messages/tips_control.h"
 #include "ui/messages/tips_panel.h"
 #include "world/project/growth.h"
@@ -88,8 +88,7 @@ void TianyanPanel::ShowKinds() {
 }
 
 void TianyanPanel::SpeedUp() {
-  ChnlControl::Instance().AppendStat("1011");
-  GameScript::ShowAD([this] {
+  WatchAdvert(stat_event::kEvolution, [this] {
     World().SetEvolv_AD();
     InitUI();
     ShowNotice("广告", "加速已启动!");
@@ -128,12 +127,11 @@ void TianyanPanel::DrawFood() {
   suggestion_ = food_.name;
   SetText(*lqPanel, "Title", "创建灵物");
   SetSprite(*lqPanel, "icon", ImageManager::GetFood(food_.tp));
-  SetText(*lqPanel, "levelT", fmt::format("{}:{}%", Tables().foodChar[food_.charID].name, food_.v));
+  SetText(*lqPanel, "levelT", EffectLabel(food_));
 }
 
 void TianyanPanel::Redraw() {
-  ChnlControl::Instance().AppendStat("1012");
-  GameScript::ShowAD([this] { Show_LQ_Panel(false); });
+  WatchAdvert(stat_event::kEvolutionReroll, [this] { Show_LQ_Panel(false); });
 }
 
 void TianyanPanel::Confirm() {

@@ -2,8 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
-#include "foundation/toolkit/game_script.h"
-#include "services/channel/chnl_control.h"
+#include "ui/kit/advert.h"
 #include "ui/kit/children.h"
 #include "world/record/d_main.h"
 
@@ -11,8 +10,6 @@ namespace quillon {
 namespace {
 
 using Pace = C_Enume::SpeedType;
-
-constexpr std::string_view kSpeedUpEvent = "1010";
 
 }  // namespace
 
@@ -48,8 +45,7 @@ void SpeedSettingsPanel::OfferPace(std::string_view button, int pace, int curren
 }
 
 void SpeedSettingsPanel::SpeedUp() {
-  ChnlControl::Instance().AppendStat(kSpeedUpEvent);
-  GameScript::ShowAD([this] {
+  WatchAdvert(stat_event::kPace, [this] {
     World().SetSTime();
     InitUI();
   });

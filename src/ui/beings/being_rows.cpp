@@ -14,9 +14,22 @@
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
 #include "ui/messages/tips_control.h"
-#include "world/being/d_npc.h"
+#include "world/record/d_main.h"
 
 namespace quillon {
+
+BeingList EveryBeing() {
+  BeingList beings;
+  beings.reserve(World().npcList.size());
+  for (D_Npc& npc : World().npcList) beings.push_back(&npc);
+  return beings;
+}
+
+BeingList DeadBeings() {
+  BeingList beings = EveryBeing();
+  std::erase_if(beings, [](const D_Npc* npc) { return npc->IsAlive(); });
+  return beings;
+}
 
 void SortByLevel(BeingList& beings, const std::function<int(const D_Npc&)>& rank) {
   // Each being is read once, where comparing the records would fetch it a dozen times.
@@ -55,6 +68,10 @@ void FillBeingRow(const Node& row, D_Npc& npc, NPC_XQ_Panel* details) {
 }
 
 std::string PowerText(const D_Npc& npc) { return "战力:" + GameScript::Value_Int_AddUnit(npc.GetAtt()); }
+
+std::string TreasureCountText(const D_Npc& npc) {
+  return fmt::format("灵宝数:({}/{})", npc.goods.size(), npc.LevelRow().cell);
+}
 
 std::string ElementName(int elem) { return elem == C_Enume::kNoElement ? "通用" : Tables().elemItem[elem].name; }
 

@@ -19,6 +19,10 @@ using BeingList = std::vector<D_Npc*>;
 using FoundBeings = std::optional<BeingList>;
 using FindBack = std::function<void(const FoundBeings&)>;
 
+// In the order of the world's table.
+BeingList EveryBeing();
+BeingList DeadBeings();
+
 // Highest level first. Within a level the lowest `rank` comes first, and then the lowest id.
 void SortByLevel(BeingList& beings, const std::function<int(const D_Npc&)>& rank = {});
 
@@ -31,6 +35,8 @@ void BindNameSearch(const Node& bar, BeingList beings, FindBack findBack);
 void FillBeingRow(const Node& row, D_Npc& npc, NPC_XQ_Panel* details = nullptr);
 // As in "战力:42万".
 std::string PowerText(const D_Npc& npc);
+// As in "灵宝数:(1/3)".
+std::string TreasureCountText(const D_Npc& npc);
 // The element that a treasure, land or skill suits; "通用" when it suits all.
 std::string ElementName(int elem);
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/markup.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/toolkit/node_tools.h"
 #include "foundation/toolkit/number_text.h"
 #include "ui/beings/being_rows.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/progress.h"
 #include "ui/messages/tips_panel.h"
 #include "world/record/d_main.h"
 
@@ -75,17 +75,16 @@ void ShowAttributes(const Node& window, const D_Npc& npc) {
   }
 }
 
-void ShowProgress(const Node& window, const D_Npc& npc) {
-  auto& bar = window.Get<Image>("expBar/Fill");
+void ShowCultivation(const Node& window, const D_Npc& npc) {
   if (!Tables().figureLevel.contains(npc.Level + 1)) {
-    bar.amount = 1;
+    ShowProgress(window, "expBar", 1);
     return SetText(window, "expT", "最高等级");
   }
   const C_Figure_level& level = npc.LevelRow();
   const float share = level.exp > 0 ? static_cast<float>(npc.exp) / static_cast<float>(level.exp) : 1;
   const float rate = static_cast<float>(std::max(npc.UpRateLevel(level.up_calc), 0)) / 10;
   const std::string note = rate > 0 ? "" : fmt::format("<color=red>(根骨 需>{})</color>", level.up_calc);
-  bar.amount = std::clamp(share, 0.f, 1.f);
+  ShowProgress(window, "expBar", share);
   SetText(window, "expT",
           fmt::format("升级进度:<color=green>{:.2f}%</color> 突破概率:<color=green>{}%</color> {}", share * 100,
                       FloatText(rate), note));

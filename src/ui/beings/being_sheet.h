@@ -13,7 +13,7 @@ namespace BeingSheet {
 void ShowIdentity(const Node& window, const D_Npc& npc);
 // Five buttons, each of which explains its attribute.
 void ShowAttributes(const Node& window, const D_Npc& npc);
-void ShowProgress(const Node& window, const D_Npc& npc);
+void ShowCultivation(const Node& window, const D_Npc& npc);
 
 void ShowTreasures(const Node& page, const D_Npc& npc);
 void ShowSkills(const Node& page, const D_Npc& npc);

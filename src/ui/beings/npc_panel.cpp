@@ -10,20 +10,14 @@
 #include "ui/beings/npc_xq_panel.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/price.h"
 #include "ui/lists/show_item.h"
-#include "ui/messages/tips_control.h"
 #include "world/economy/cost.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
 
 namespace quillon {
 namespace {
-
-BeingList EveryBeing() {
-  BeingList beings;
-  for (D_Npc& npc : World().npcList) beings.push_back(&npc);
-  return beings;
-}
 
 TitledGroups<D_Npc*> Grouped(const BeingList& beings) {
   constexpr int kWatched = 1000;  // above every level
@@ -101,7 +95,7 @@ void NPCPanel::SHow_NPC(D_Npc& npc, const Node& row) {
   if (price.Empty()) return;
   ShowCost(row, "xh", price.Last().resource, price.Last().amount);
   BindButton(row, "Btn_elem", [this, &npc, price] {
-    if (!price.Pay()) return Toast("消耗: " + price.Shortfall() + " 不足");
+    if (!PayOrRefuse(price)) return;
     npc.Set_vary_elem();
     InitUI(false);
     View().UpdateDown();

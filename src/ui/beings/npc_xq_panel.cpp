@@ -22,7 +22,7 @@ using C_Enume::Func_Item;
 
 constexpr int kPunishmentEffect = 1;
 
-bool PayOrRefuse(const Cost& price) {
+bool PayForVerdict(const Cost& price) {
   if (price.Pay()) return true;
   Toast(fmt::format("劫力不够,需 {}", price.Last().amount));
   return false;
@@ -61,7 +61,7 @@ void NPC_XQ_Panel::ShowXPPanel(D_Npc& npc, std::function<void()> uiBack) {
   BeingSheet::ShowIdentity(*xqPanel, npc);
   ShowLand(npc);
   BeingSheet::ShowAttributes(*xqPanel, npc);
-  BeingSheet::ShowProgress(*xqPanel, npc);
+  BeingSheet::ShowCultivation(*xqPanel, npc);
   BeingSheet::ShowTreasures(*scroll_fb, npc);
   BeingSheet::ShowSkills(*scroll_gf, npc);
   BeingSheet::ShowFoods(*scroll_lw, npc);
@@ -115,7 +115,7 @@ int NPC_XQ_Panel::Btn_Punish(const Node& btn, D_Npc& npc, std::function<void()> 
   const Cost price = Verdicts::PunishmentPrice(npc);
   BindButton(btn, ".", [&npc, karma, price, uiBack = std::move(uiBack)] {
     if (karma == 0) return Toast("业力为0，无需天罚！");
-    if (!PayOrRefuse(price)) return;
+    if (!PayForVerdict(price)) return;
     Verdicts::Punish(npc, karma);
     Toast(fmt::format("天罚抵消业力: {}", karma));
     if (uiBack) uiBack();
@@ -126,7 +126,7 @@ int NPC_XQ_Panel::Btn_Punish(const Node& btn, D_Npc& npc, std::function<void()> 
 int NPC_XQ_Panel::Btn_Tenchu(const Node& btn, D_Npc& npc, std::function<void()> uiBack) {
   const Cost price = Verdicts::SmitingPrice(npc);
   BindButton(btn, ".", [this, &npc, price, uiBack = std::move(uiBack)] {
-    if (!PayOrRefuse(price)) return;
+    if (!PayForVerdict(price)) return;
     Toast(fmt::format("{} {} 进入轮回!", npc.LevelRow().name, Plain(npc.name)));
     Verdicts::Smite(npc);
     back = uiBack;

@@ -1,18 +1,16 @@
 #include "ui/map/continent_panel.h"
 
 #include "engine/scene/tween.h"
-#include "engine/widgets/image.h"
-#include "foundation/toolkit/game_script.h"
-#include "services/channel/chnl_control.h"
+#include "ui/kit/advert.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/progress.h"
 #include "ui/map/map_space.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
 namespace {
 
-constexpr std::string_view kSpeedUpStatistic = "1008";
 constexpr float kMistLiftSeconds = 2.5f;
 
 }  // namespace
@@ -25,8 +23,7 @@ void Map_UI_ID::InitUI(const Continent& continent) {
   SetSprite(node(), "Land", ImageManager::GetSprite(fmt::format("map/continent_{}", mapID)));
   SetText(node(), "Name/Text", Tables().landItem[mapID].name);
   BindButton(node(), "UnlockPanel/Btn_AD", [] {
-    ChnlControl::Instance().AppendStat(kSpeedUpStatistic);
-    GameScript::ShowAD([] {
+    WatchAdvert(stat_event::kContinent, [] {
       if (!World().land.landAD) World().map.SpeedUpDevelopment();
     });
   });
@@ -60,8 +57,8 @@ void Map_UI_ID::ShowDevelopment() const {
   const Node& panel = node().Child("UnlockPanel");
   SetText(panel, "Text", fmt::format("剩余 {}年", world.map.DevelopmentYearsLeft()));
   SetActive(panel, "Btn_AD", !world.land.landAD);
-  panel.Get<Image>("Progress/Fill").amount =
-      1 - static_cast<float>(world.land.landP) / static_cast<float>(Tables().landItem[mapID].total_open);
+  const int64_t total = Tables().landItem[mapID].total_open;
+  ShowProgress(panel, "Progress", total - world.land.landP, total);
 }
 
 }  // namespace quillon

@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/labels.h"
 #include "ui/map/lock_npc_panel.h"
 #include "ui/map/map_space.h"
 #include "world/record/d_main.h"
@@ -70,7 +71,7 @@ void Map_Food_Item::Fill(int recordID) {
 
 void Map_Food_Item::InitUI_Food(const D_Food& food) {
   SetSprite(node(), "Picture", ImageManager::GetFood(food.tp));
-  SetCard(food.name, fmt::format("{}:{}%", Tables().foodChar[food.charID].name, food.v), "灵宝");
+  SetCard(food.name, EffectLabel(food), "灵宝");
 }
 
 void Map_HM_Item::InitUI_HM() { SetCard("鸿蒙紫气", "辅助生灵功德成圣", ""); }

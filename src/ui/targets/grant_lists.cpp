@@ -127,7 +127,7 @@ void NpcListPanel::Init_CY_Equip(D_Goods& g, const Callback& back, const FoundBe
 void NpcListPanel::Set_Reincarnation_lbcy(const D_Food_Data& data, Node& row) {
   FillBeingRow(row, *data.npc);
   SetText(row, "attT", data.cLevel->name);
-  SetText(row, "descT", fmt::format("灵宝数:({}/{})", data.npc->goods.size(), data.cLevel->cell));
+  SetText(row, "descT", TreasureCountText(*data.npc));
   const auto grant = [this, data] {
     Verdicts::Grant(*data.npc, *data.gGoods);
     Close();

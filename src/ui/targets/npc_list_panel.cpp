@@ -28,6 +28,10 @@ constexpr ModeLook kModes[] = {
 
 constexpr int kHighestTalent = 1000;
 
+const ModeLook& LookOf(uiType mode) { return *std::ranges::find(kModes, mode, &ModeLook::mode); }
+
+Node& ScrollOf(const Node& form, uiType mode) { return form.Child("ScrollsPanel").Child(LookOf(mode).scroll); }
+
 }  // namespace
 
 void NpcListPanel::Describe(Fields& fields) {
@@ -74,12 +78,18 @@ Node& NpcListPanel::Enter(uiType mode, std::string titleText, std::string hint) 
   Show();
   title->SetText(std::move(titleText));
   numberT->SetText(std::move(hint));
-  const ModeLook& look = *std::ranges::find(kModes, mode, &ModeLook::mode);
-  SetSprite(node(), "Header", ImageManager::GetSprite(look.header));
-  const Node& scrolls = node().Child("ScrollsPanel");
-  for (Node* scroll : scrolls.Children()) scroll->SetActive(scroll->Name() == look.scroll);
-  return scrolls.Child(look.scroll);
+  SetSprite(node(), "Header", ImageManager::GetSprite(LookOf(mode).header));
+  GetContent(mode);
+  return ScrollOf(node(), mode);
 }
+
+Node& NpcListPanel::GetContent(uiType nType) const {
+  const Node& shown = ScrollOf(node(), nType);
+  for (Node* scroll : shown.Parent()->Children()) scroll->SetActive(scroll == &shown);
+  return shown.Child("Viewport/Content");
+}
+
+void NpcListPanel::HidContent(const Node& content) { TransformEx::HideChilds(content); }
 
 BeingList NpcListPanel::Candidates(const FoundBeings& findNPC, const std::function<BeingList()>& all,
                                    FindBack reopen) const {

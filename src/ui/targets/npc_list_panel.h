@@ -46,6 +46,9 @@ class NpcListPanel : public FormControl {
   static void SetFindUI(const Node& findPanel, BeingList npcList, FindBack findBack);
 
   void Show();
+  // Shows the mode's scroll view alone, and returns its content.
+  Node& GetContent(uiType nType) const;
+  static void HidContent(const Node& content);
   void InitUI_Destiny(const BeingList& /*npcList*/, const Callback& /*back*/) { Show(); }
   void Describe(Fields& fields) override;
 

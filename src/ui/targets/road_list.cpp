@@ -12,7 +12,7 @@ void NpcListPanel::Init_Road(const std::vector<const C_Road_item*>& roadList, co
   Node& content = Enter(uiType::其他, "大道", C_Enume::GetTSTips(C_Enume::promptKind::大道)).Child("Viewport/Content");
   SetActive(node(), "FindPanel", false);
   tipT->node().SetActive(false);
-  TransformEx::HideChilds(content);
+  HidContent(content);
   const int64_t rate = World().AddLockExp();
   for (int index = 0; const C_Road_item* road : roadList) {
     const Node& row = GameScript::GetParentItem(content, index++);

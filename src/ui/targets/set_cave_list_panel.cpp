@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/kit/labels.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
@@ -35,8 +36,8 @@ void SetCaveListPanel::InitReincarnation_Cave(SetCaveEvents back, const D_Npc& n
 void SetCaveListPanel::Set_Reincarnation_Cave(D_Cave& land, const Node& row) {
   SetSprite(row, "icon", ImageManager::GetCave(land.type));
   SetText(row, "nameT", Plain(land.name));
-  SetText(row, "attT", land.elem == C_Enume::kNoElement ? "(通用)" : Tables().elemItem[land.elem].name);
-  SetText(row, "descT", fmt::format("{}+{}%", Tables().caveChar[land.charID].name, land.value));
+  SetText(row, "attT", ElementLabel(land.elem));
+  SetText(row, "descT", EffectLabel(land));
   BindButton(row, "Btn", [this, &land, chosen = caveEvents] {
     chosen(land);
     Close();

@@ -3,6 +3,7 @@
 #include "engine/widgets/toggle.h"
 #include "ui/beings/npc_xq_panel.h"
 #include "ui/kit/children.h"
+#include "ui/kit/price.h"
 #include "ui/messages/tips_control.h"
 #include "ui/messages/tips_panel.h"
 #include "ui/targets/npc_list_panel.h"
@@ -22,10 +23,7 @@ int Karma(const D_Npc& npc) { return npc.GetProp(C_Enume::figure_prop::业力); 
 int Reverence(const D_Npc& npc) { return npc.GetProp(C_Enume::figure_prop::敬畏); }
 
 BeingList TheDead() {
-  BeingList dead;
-  for (D_Npc& npc : World().npcList) {
-    if (!npc.IsAlive()) dead.push_back(&npc);
-  }
+  BeingList dead = DeadBeings();
   SortByLevel(dead);
   return dead;
 }
@@ -43,7 +41,7 @@ BeingList LeastReverentFirst() {
   return beings;
 }
 
-void ShowPrice(const Node& row, int price) { SetText(row, "descT", fmt::format("消耗 劫力: {}", price)); }
+void ShowVerdictPrice(const Node& row, int price) { SetText(row, "descT", fmt::format("消耗 劫力: {}", price)); }
 
 }  // namespace
 
@@ -69,7 +67,7 @@ void NpcListPanel::Set_Reincarnation_LH(D_Npc& npc, Node& row) {
   const Cost price = Verdicts::RebirthPrice(npc, randomChar);
   SetText(row, "xhT", "消耗:" + price.Text());
   BindButton(row, "Btn", [this, &npc, price, randomChar] {
-    if (!price.Pay()) return Toast("消耗: " + price.Shortfall() + " 不足");
+    if (!PayOrRefuse(price)) return;
     Toast(Plain(npc.name) + "进入轮回");
     World().SetLive(npc.id, randomChar);
     InitReincarnation_lh();
@@ -108,7 +106,7 @@ void NpcListPanel::PunishInTurn(const BeingList& beings) {
 void NpcListPanel::Set_Reincarnation_TF(D_Npc& npc, Node& row) {
   FillBeingRow(row, npc, xqPanel.Get());
   SetText(row, "attT", fmt::format("业力:{}", Karma(npc)));
-  ShowPrice(row, NPC_XQ_Panel::Btn_Punish(row.Child("Btn"), npc, [this] { InitUI_Punish(); }));
+  ShowVerdictPrice(row, NPC_XQ_Panel::Btn_Punish(row.Child("Btn"), npc, [this] { InitUI_Punish(); }));
 }
 
 void NpcListPanel::InitUI_Tenchu(const FoundBeings& findNPC) {
@@ -121,7 +119,7 @@ void NpcListPanel::InitUI_Tenchu(const FoundBeings& findNPC) {
 void NpcListPanel::Set_Reincarnation_TZ(D_Npc& npc, Node& row) {
   FillBeingRow(row, npc, xqPanel.Get());
   SetText(row, "attT", fmt::format("敬畏:{}", Reverence(npc)));
-  ShowPrice(row, xqPanel->Btn_Tenchu(row.Child("Btn"), npc, [this] { InitUI_Tenchu(); }));
+  ShowVerdictPrice(row, xqPanel->Btn_Tenchu(row.Child("Btn"), npc, [this] { InitUI_Tenchu(); }));
 }
 
 }  // namespace quillon

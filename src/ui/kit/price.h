@@ -1,4 +1,4 @@
-// A price where there is room for one entry of it, and the payment that the improvements of the world share.
+// A price where there is room for one entry of it, and the payment that toasts what is short.
 #pragma once
 
 #include <string_view>

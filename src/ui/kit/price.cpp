@@ -1,4 +1,4 @@
-#include "powers/holdings/price.h"
+#include "ui/kit/price.h"
 
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
