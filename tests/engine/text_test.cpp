@@ -42,6 +42,7 @@ TEST_F(TextTest, BreaksLinesAsChineseIsSet) {
       {"1234567890", "123456|7890"}};
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Make(R"(size="160 400")", text)), lines);
   EXPECT_EQ(Lines(Make(R"(size="10 400")", "天地")), "天|地");
+  EXPECT_EQ(Lines(Make(R"(size="480 400")", "天地玄黄宇宙洪荒日月盈昃辰。\n寒")), "天地玄黄宇宙洪荒日月|盈昃辰。|寒");
 }
 
 TEST_F(TextTest, ReadsOnlyItsOwnTagsAsMarkup) {

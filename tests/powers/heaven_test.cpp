@@ -109,10 +109,10 @@ TEST_F(HeavenTest, GrantsListTheHighestAndThenTheLeastGiftedAndCanBeSearched) {
   Being(0).InitProp(Prop::悟性, 11);
   Being(2).Level = 4;
   Tap("btn_tc");
-  EXPECT_THAT(Column("RewardPanel/nameT"), ElementsAre("长庚", "白露", "青禾"));
+  EXPECT_THAT(Column("RewardPanel/descT"), ElementsAre(HasSubstr("长庚"), HasSubstr("白露"), HasSubstr("青禾")));
   Type("RewardPanel/InputField", "露");
   Tap("RewardPanel/BtnNPC");
-  EXPECT_THAT(Column("RewardPanel/nameT"), ElementsAre("白露"));
+  EXPECT_THAT(Column("RewardPanel/descT"), ElementsAre(HasSubstr("白露")));
   Tap("RewardPanel/item/icon");
   EXPECT_THAT(Texts("NPC_XQ_Panel"), Contains(HasSubstr("白露")));
 }

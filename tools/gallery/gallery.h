@@ -20,6 +20,8 @@ class Visit : public Session {
 
   // Lets `settling` seconds pass, then writes "<tour>-<state>.png". What is wrong with the screen is logged as errors.
   void Shoot(std::string_view state, float settling = 0.25f);
+  // For tours of sheets: a late world never stops telling who has found what.
+  static void HideToasts() { At("TipsControl").tint.a = 0; }
 
   int pictures = 0;
 

@@ -13,6 +13,9 @@ namespace {
 // A text must fit the very size that it asked for, however the sums round.
 constexpr float kSlack = 0.25f;
 constexpr char32_t kEllipsis = U'…';
+// A paragraph does not end on a line shorter than this, where the line before is long enough to spare the rest.
+constexpr size_t kShortestLastLine = 4;
+constexpr size_t kLongLine = 12;
 
 struct Line {
   size_t begin = 0;
@@ -106,7 +109,7 @@ class Typesetter {
       if (character.code == U'\n') {
         AddLine(begin, ++i, false);
       } else if (i > begin && character.code != U' ' && pen + character.box.max.x > width + kSlack) {
-        i = BreakBefore(i, begin);
+        i = BreakBefore(WithoutOrphan(i, begin), begin);
         AddLine(begin, i, true);
       } else {
         pen += character.box.max.x + style_.spacing;
@@ -117,6 +120,13 @@ class Typesetter {
       pen = 0;
     }
     AddLine(begin, characters_.size(), false);
+  }
+
+  size_t WithoutOrphan(size_t limit, size_t begin) const {
+    if (limit - begin < kLongLine) return limit;
+    size_t end = limit;
+    while (end < characters_.size() && end < limit + kShortestLastLine && characters_[end].code != U'\n') ++end;
+    return end - kShortestLastLine;
   }
 
   // The last place up to `limit` where a line may start; `limit` itself inside a word that fills the whole line.

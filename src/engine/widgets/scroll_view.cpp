@@ -15,6 +15,7 @@ constexpr float kSlowestGlide = 12;   // units per second
 constexpr float kOverdragShare = 0.35f;
 constexpr float kWheelNotch = 130;
 constexpr float kShortestThumb = 80;
+constexpr float kFadeInWay = 32;
 
 }  // namespace
 
@@ -79,6 +80,8 @@ void ScrollView::OnFrame(float seconds) {
     Glide(seconds);
   }
   PlaceThumb();
+  ShowFade("FadeTop", offset_.y);
+  ShowFade("FadeBottom", MaxOffset().y - offset_.y);
 }
 
 void ScrollView::Glide(float seconds) {
@@ -108,6 +111,13 @@ void ScrollView::PlaceThumb() const {
   const float length = std::max(kShortestThumb, track * track / (track + range));
   thumb->SetHeight(length);
   thumb->position.y = (track - length) * std::clamp(offset_.y / range, 0.f, 1.f);
+}
+
+void ScrollView::ShowFade(std::string_view name, float beyond) const {
+  Node* fade = Viewport().Find(name);
+  if (!fade) return;
+  fade->SetActive(beyond >= 1);
+  fade->tint.a = std::clamp(beyond / kFadeInWay, 0.f, 1.f);
 }
 
 }  // namespace quillon

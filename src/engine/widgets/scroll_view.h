@@ -1,5 +1,6 @@
 // A window, its child "Viewport", on something larger, "Viewport/Content". It follows a drag, glides on after it,
-// springs back from beyond its ends and answers the wheel. A child "Thumb", where there is one, shows the position.
+// springs back from beyond its ends and answers the wheel. A child "Thumb", where there is one, shows the position;
+// "Viewport/FadeTop" and "Viewport/FadeBottom" show where more lies beyond that edge.
 #pragma once
 
 #include "engine/core/event.h"
@@ -41,6 +42,7 @@ class ScrollView : public Behaviour {
   void Place(Vec2 offset);
   void Glide(float seconds);
   void PlaceThumb() const;
+  void ShowFade(std::string_view name, float beyond) const;
   Vec2 Within(Vec2 offset) const { return glm::clamp(offset, Vec2(0), MaxOffset()); }
   Vec2 Axes() const { return {horizontal_, vertical_}; }
 

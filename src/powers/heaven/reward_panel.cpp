@@ -59,7 +59,8 @@ void RewardPanel::ShowItem(const Node& row, D_Npc& npc) {
   FillBeingRow(row, npc, xqPanel.Get());
   SetText(row, "levelT", npc.LevelRow().name);
   SetText(row, "descT",
-          fmt::format("{}根骨:{}\n\n悟性:{}", Plain(npc.name), npc.GetProp(Prop::根骨), npc.GetProp(Prop::悟性)));
+          fmt::format("<size=44>{}</size><color=blue>根骨:{}\n\n悟性:{}</color>", Plain(npc.name),
+                      npc.GetProp(Prop::根骨), npc.GetProp(Prop::悟性)));
   Init_Btn(row, npc);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/beings/npc_panel.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/markup.h"
@@ -54,6 +55,12 @@ void NPCPanel::InitUI(bool isShowTop, const FoundBeings& findList) {
   const BeingList beings = findList ? *findList : EveryBeing();
   if (!findList) InitFindPanel(isShowTop, beings);
   tipT->SetActive(beings.empty());
+  const bool anyWatched = std::ranges::any_of(beings, [](const D_Npc* npc) { return World().IsLoock(npc->id); });
+  tree_.fillHeader = [anyWatched](int group, const Node& header) {
+    const bool watched = anyWatched && group == 0;
+    SetActive(header, "Eye", watched);
+    SetActive(header, "Mark", !watched);
+  };
   tree_.Show(*mLoopListView, Grouped(beings),
              [this](const npc_t_Data& record, Node& row) { SHow_NPC(*record.npc, row); });
   if (isShowTop) Show_Top();

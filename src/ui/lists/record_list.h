@@ -67,6 +67,9 @@ class RecordTree {
         [this](int index) { return IsHeader(index) ? "TitlePanel" : "itemPanel"; });
   }
 
+  // For a screen whose headers differ by more than their titles.
+  std::function<void(int group, const Node& header)> fillHeader;
+
  private:
   bool IsHeader(int index) const { return mTreeItemCountMgr.Locate(index).value().child == TreeCounter::kHeader; }
 
@@ -78,6 +81,7 @@ class RecordTree {
     header.mText->SetText(group.mName);
     header.SetItemData(place.group, mTreeItemCountMgr.IsExpanded(place.group));
     header.SetClickCallBack([this](int clicked) { OnExpandClicked(clicked); });
+    if (fillHeader) fillHeader(place.group, row);
   }
 
   void OnExpandClicked(int group) {

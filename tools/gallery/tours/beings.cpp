@@ -31,6 +31,7 @@ void StartLate(Visit& game) {
     world.food.Nth(0).num = 12;
     world.funTip = Tables().funcItem.Keys();
   });
+  game.HideToasts();
 }
 
 void ShootList(Visit& game, std::string_view state) {
@@ -108,8 +109,49 @@ const Tour nobody("nobody", [](Visit& game) {
   game.ChangeView();
   game.Tap("btn_npc");
   game.Shoot("list");
-  game.At("NPCPanel").Get<NpcListPanel>("#NpcListPanel").InitReincarnation_lh();
-  game.Shoot("targets");
+  auto& form = game.At("NPCPanel").Get<NpcListPanel>("#NpcListPanel");
+  game.Tap("NPCPanel/Btn_Close");
+  form.InitReincarnation_lh();
+  ShootList(game, "rebirth");
+  form.InitUI_Punish();
+  ShootList(game, "punish");
+  form.InitUI_Tenchu();
+  ShootList(game, "smite");
+  form.Init_HM({});
+  ShootList(game, "qi");
+});
+
+// The lists as the first hour shows them, and then with nobody left to receive anything.
+const Tour few("few", [](Visit& game) {
+  game.Start([](D_Main& world) {
+    FillLateWorld(world, 2);
+    for (D_Npc& npc : world.npcList) npc.InitProp(figure_prop::业力, 3);
+    world.funTip = Tables().funcItem.Keys();
+  });
+  game.HideToasts();
+  game.Tap("btn_tf");
+  auto& form = game.At("NpcListPanel").Get<NpcListPanel>();
+  ShootList(game, "punish");
+  game.ChangeView();
+  game.Tap("btn_npc");
+  game.Shoot("list");
+  game.Tap("NPCPanel/Btn_Close");
+
+  D_Main& world = game.world();
+  for (D_Npc& npc : world.npcList) npc.death = 1;
+  const D_Food food = [] {
+    D_Food drawn;
+    drawn.name = "太初混元无极玄黄";
+    drawn.charID = Tables().foodChar.Keys().front();
+    return drawn;
+  }();
+  form.InitFood(food, {});
+  ShootList(game, "nobody-for-food");
+  D_Goods treasure;
+  form.Init_CY_Equip(treasure, {});
+  ShootList(game, "nobody-for-treasure");
+  form.Init_CY_Caves(D_Cave(), {});
+  ShootList(game, "nobody-for-land");
 });
 
 }  // namespace

@@ -12,6 +12,7 @@ void StartLate(Visit& game) {
     world.InitEvolv();
     world.InitBreed();
   });
+  game.HideToasts();
   game.Wait(5);
 }
 

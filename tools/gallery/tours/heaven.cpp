@@ -13,6 +13,7 @@ void StartLate(Visit& game) {
     FillLateWorld(world, 200);
     world.funTip = Tables().funcItem.Keys();
   });
+  game.HideToasts();
 }
 
 const Tour roads("roads", [](Visit& game) {

@@ -22,6 +22,7 @@ const Tour production("production", [](Visit& game) {
 });
 
 void ShootLists(Visit& game) {
+  game.HideToasts();
   game.Wait(10);
   game.ChangeView();
   const std::pair<std::string, std::string> lists[] = {{"btn_cave", "SecretPanel"},
@@ -66,6 +67,11 @@ const Tour full("holdings-full", [](Visit& game) {
   game.Shoot("unheld");
   game.Tap("SecretPanel/Btn");
   game.Shoot("grant");
+  game.Tap("NpcListPanel/Btn_Close");
+  game.Tap("SecretPanel/Btn_Close");
+  for (const int resource : {Resource::灵元, Resource::灵魂, Resource::混沌}) game.Stock(resource, 0);
+  game.Tap("btn_race");
+  game.Shoot("short");
 });
 
 }  // namespace

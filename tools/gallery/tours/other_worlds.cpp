@@ -19,6 +19,7 @@ void StartConqueror(Visit& game) {
       if (row.id < Tables().galaxyWorld1[world.galaxy].at(3).id) world.SetConquer(row.id);
     }
   });
+  game.HideToasts();
   if (Visit::IsShown("FunTipsPanel/Banner")) game.Tap("FunTipsPanel/Banner");
 }
 
@@ -64,7 +65,7 @@ const Tour exploration("exploration", [](Visit& game) {
   game.Shoot("searching", 1.2f);
   game.Shoot("found", 1.5f);
   game.Tap("ExplorePanel/Btn_Close");
-  World().tx.SetData(1, "九天十地无量世界", INT64_MAX, {{1, 2'000'000'000}, {3, 12'345'678}, {4, 900}});
+  World().tx.SetData(1, "一个名字长得写不下的遥远世界", INT64_MAX, {{1, 2'000'000'000}, {3, 12'345'678}, {4, 900}});
   game.Tap("btn_ts");
   game.Shoot("largest", 2.5f);
   game.Tap("fqBtn");
