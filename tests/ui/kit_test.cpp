@@ -102,6 +102,17 @@ TEST_F(Kit, ASecondBannerReplacesTheFirstAndGetsTheFullTime) {
   EXPECT_THAT(Texts("FunTipsPanel"), IsEmpty());
 }
 
+TEST_F(Kit, TheBannerStandsClearOfAnOpenSheet) {
+  FunTipsPanel::nInstace->ShowTips("天演");
+  const float place = At("FunTipsPanel/Banner").position.y;
+  Tap("btn_road");
+  Wait(0.5f);
+  EXPECT_LE(At("FunTipsPanel/Banner").CanvasBounds().max.y, At("RoadPanel").CanvasBounds().min.y);
+  Tap("RoadPanel/Btn_Close");
+  Wait(0.1f);
+  EXPECT_EQ(At("FunTipsPanel/Banner").position.y, place);
+}
+
 TEST_F(Kit, ADropdownScrollsToAnOptionAndClosesOnATapOutside) {
   auto& dropdown = AddToScene(R"(<Dropdown name="Choice" use="dropdown" at="100 600"/>)").Get<Dropdown>();
   dropdown.SetOptions({"金", "木", "水", "火", "土", "风", "雷", "冰"});

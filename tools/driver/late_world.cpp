@@ -42,6 +42,7 @@ void OpenEverything(D_Main& world) {
   world.InitData();
   world.name = "洪荒";
   world.guide = C_Enume::GuideType::开辟大陆引导;
+  world.funTip = Tables().funcItem.Keys();
   for (const C_Road_item& road : Tables().roadItem) {
     world.SetLockingRoad(road.id);
     if (world.LockID == 0) continue;

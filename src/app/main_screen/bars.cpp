@@ -2,6 +2,7 @@
 #include "foundation/toolkit/number_text.h"
 #include "powers/holdings/prop_panel.h"
 #include "ui/kit/children.h"
+#include "ui/kit/image_manager.h"
 #include "ui/messages/tips_panel.h"
 #include "world/record/d_main.h"
 
@@ -25,17 +26,30 @@ constexpr Stock kStocks[] = {{"ly", Resource::灵元},
 constexpr int kWrappedStock = -10'000;
 constexpr int kNoFunction = -1;
 
-std::string CurrentBlock(std::string_view heading, std::string_view text) {
-  return fmt::format("<color=#DB3737>--------- {})\n{}</color>\n\n", heading, text);
+struct Step {
+  std::string heading;
+  std::string text;
+};
+
+Step CurrentStep(std::string_view heading, std::string text) {
+  return {fmt::format("--------- {})", heading), std::move(text)};
 }
 
-std::string LaterBlock(std::string_view name, std::string_view text) {
-  return fmt::format("--------- {} ----------\n{}\n\n", name, text);
+Step LaterStep(std::string_view name, std::string text) {
+  return {fmt::format("--------- {} ----------", name), std::move(text)};
 }
 
-void ShowTable(UpPanel& panel, const std::string& title, const std::string& body) {
+// The body's first card is that of the current step, and its second the pattern of the later ones.
+void ShowTable(UpPanel& panel, const std::string& title, int resource, const std::vector<Step>& steps) {
   SetText(panel.node(), "Title", title);
-  SetText(panel.node(), "Scroll/Viewport/Content/Body", body);
+  Node& body = panel.node().Child("Scroll/Viewport/Content/Body");
+  TransformEx::HideChilds(body);
+  for (int index = 0; const Step& step : steps) {
+    const Node& card = TransformEx::GetChildEx(body, index++, 1);
+    SetSprite(card, "Well/Icon", ImageManager::GetResource(resource));
+    SetText(card, "Heading", step.heading);
+    SetText(card, "Text", step.text);
+  }
   panel.Show();
 }
 
@@ -82,29 +96,29 @@ void MainPanel::Update_WorldLevel() {
 
 void MainPanel::ShowGradeTable() {
   const C_Master_grade& current = dMain->MasterGrade();
-  std::string body;
+  std::vector<Step> steps;
   for (const C_Master_grade& row : Tables().masterGrade) {
     if (row.grade < current.grade) continue;
     std::string text = fmt::format("天眼关注数:{}\n最大离线时间:{}", row.look_count, row.max_off);
     if (row.func_open != kNoFunction) text += "\n开放功能:" + Tables().funcItem[row.func_open].name;
-    body += row.grade == current.grade ? CurrentBlock(row.name + " (进度:" + dMain->Get_MasterLevel_Schedule(), text)
-                                       : LaterBlock(row.name, text);
+    steps.push_back(row.grade == current.grade ? CurrentStep(row.name + " (进度:" + dMain->Get_MasterLevel_Schedule(), text)
+                                       : LaterStep(row.name, text));
   }
-  ShowTable(*upPanel, current.name, body);
+  ShowTable(*upPanel, current.name, Resource::天道经验, steps);
 }
 
 void MainPanel::ShowLevelTable() {
   const C_World_level& current = Tables().wordLevel[dMain->Get_Word_Level()];
-  std::string body;
+  std::vector<Step> steps;
   for (const C_World_level& row : Tables().wordLevel) {
     if (row.level < current.level) continue;
     const std::string text = fmt::format("气运之子数量:{}\n本源影响:{}-{}\n战斗失败损失界元:{}", row.fate_count,
                                          row.energy_eff.at(0), row.energy_eff.at(1), row.fight_loss);
-    body += row.level == current.level
-                ? CurrentBlock(row.name + " ----------(进度:" + dMain->Get_WoldLevel_Schedule(), text)
-                : LaterBlock(row.name, text);
+    steps.push_back(row.level == current.level
+                ? CurrentStep(row.name + " ----------(进度:" + dMain->Get_WoldLevel_Schedule(), text)
+                : LaterStep(row.name, text));
   }
-  ShowTable(*upPanel, current.name, body);
+  ShowTable(*upPanel, current.name, Resource::世界精髓, steps);
 }
 
 void MainPanel::UpdateGalaxy() {

@@ -8,7 +8,6 @@ namespace quillon {
 namespace {
 
 constexpr float kMargin = 40;
-constexpr float kRise = 150;
 constexpr float kRiseSeconds = 2;
 
 }  // namespace
@@ -22,11 +21,14 @@ void AnimalText::Show(const std::string& info) {
   form->position = form->rotation = Vec3(0);
   // The end of an earlier rise would hide this text half way.
   KillTweens(*form);
-  TweenMove(*form, {0, -kRise, 0}, kRiseSeconds).Tag(form->Name()).OnComplete([self = Handle(&node())] {
+  TweenMove(*form, {0, -rise, 0}, kRiseSeconds).Tag(form->Name()).OnComplete([self = Handle(&node())] {
     self->SetActive(false);
   });
 }
 
-void AnimalText::Describe(Fields& fields) { fields.Reference("form", form); }
+void AnimalText::Describe(Fields& fields) {
+  fields.Reference("form", form);
+  fields.Value("rise", rise);
+}
 
 }  // namespace quillon

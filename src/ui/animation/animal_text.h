@@ -14,6 +14,7 @@ class AnimalText : public Behaviour {
   void Describe(Fields& fields) override;
 
   Handle<Node> form;  // what floats; carries a Text
+  float rise = 150;
 };
 
 }  // namespace quillon

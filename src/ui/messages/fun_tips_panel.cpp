@@ -3,12 +3,15 @@
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
 #include "ui/animation/animal_close.h"
+#include "world/time/time_manage.h"
 
 namespace quillon {
 
 void FunTipsPanel::Describe(Fields& fields) {
   fields.Reference("nPanel", nPanel);
   fields.Reference("t", t);
+  fields.Value("place", place_);
+  fields.Value("aside", aside_);
   fields.Action("ClosePanel", [this] { ClosePanel(); });
 }
 
@@ -17,6 +20,16 @@ void FunTipsPanel::ShowTips(std::string str) {
   nPanel->Get<AnimalClose>().InitTime();
   t->SetText(std::move(str));
   nPanel->SetActive(true);
+  Place();
+}
+
+void FunTipsPanel::OnFrame(float) {
+  if (IsShowing()) Place();
+}
+
+void FunTipsPanel::Place() const {
+  const bool panelOpen = TimeManage::nInstace && TimeManage::nInstace->suspend;
+  nPanel->position = panelOpen ? aside_ : place_;
 }
 
 }  // namespace quillon

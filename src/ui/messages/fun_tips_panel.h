@@ -22,10 +22,15 @@ class FunTipsPanel : public Behaviour {
 
  protected:
   void OnCreate() override { nInstace = this; }
+  void OnFrame(float) override;
 
  private:
+  void Place() const;
+
   Handle<Node> nPanel;
   Handle<Text> t;
+  Vec3 place_{0};
+  Vec3 aside_{0};  // where it stands while a panel is open, clear of that panel
 };
 
 }  // namespace quillon
