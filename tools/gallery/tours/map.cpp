@@ -88,11 +88,12 @@ const Tour showcase("showcase", [](Visit& game) {
     RandomProp(false, C_Enume::caveKind::先天福地, cave);
     lay(world.AddCave(cave), 22);
     lay(world.mapFood.front(), 13);
-    lay(world.mapHM.front(), 2);
+    lay(world.mapHM.front(), 11);
 
     using C_Enume::CourseType;
     world.mail.clear();
-    world.mail.emplace_back(CourseType::境界突破, world.npcList.Nth(1).name, world.nTime - 2, world.npcList.Nth(1).LevelRow().name);
+    world.mail.emplace_back(CourseType::境界突破, world.npcList.Nth(1).name, world.nTime - 2,
+                            world.npcList.Nth(1).LevelRow().name);
     world.mail.emplace_back(CourseType::发现福地, world.npcList.Nth(2).name, world.nTime - 1, cave.name);
     world.mail.emplace_back(CourseType::创建势力, world.npcList.Nth(3).name, world.nTime, "栖云宗");
   });
