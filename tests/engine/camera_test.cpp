@@ -4,12 +4,12 @@
 
 #include <fstream>
 
+#include "driver/temp_data_folder.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/window.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/mesh_renderer.h"
 #include "support/logged_errors.h"
-#include "support/temp_data_folder.h"
 
 namespace quillon {
 namespace {

@@ -104,6 +104,14 @@ TEST_F(HeavenTest, AGrantPaysEachStepAtThePriceOfTheValueReached) {
   EXPECT_EQ(Being(0).GetProp(Prop::根骨), 14);
 }
 
+TEST_F(HeavenTest, ATalentBeyondItsTableIsFull) {
+  StartWithThree();
+  Being(0).InitProp(Prop::根骨, INT_MAX);
+  Being(0).InitProp(Prop::悟性, INT_MIN);
+  Tap("btn_tc");
+  EXPECT_EQ(TextOf("RewardPanel/item:2147483647/Btn/xhT"), "已满");
+}
+
 TEST_F(HeavenTest, GrantsListTheHighestAndThenTheLeastGiftedAndCanBeSearched) {
   StartWithThree();
   Being(0).InitProp(Prop::悟性, 11);

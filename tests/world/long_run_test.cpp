@@ -6,6 +6,7 @@
 #include "driver/late_world.h"
 #include "driver/temp_data_folder.h"
 #include "engine/core/chance.h"
+#include "support/damage.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
@@ -123,28 +124,12 @@ TEST_F(LongRun, TheSeedDecidesTheSave) {
   EXPECT_FALSE(play(8) == first);
 }
 
-// Puts `poison` in place of about one value in twelve, records and lists among them.
-void Damage(JsonValue& node, const JsonValue& poison, Chance& chance) {
-  const auto visit = [&](JsonValue& child) {
-    if (chance.Range(0, child.is_structured() ? 60 : 12) == 0) {
-      child = poison;
-    } else {
-      Damage(child, poison, chance);
-    }
-  };
-  if (JsonObject* object = node.if_object()) {
-    for (auto& entry : *object) visit(entry.value());
-  }
-  if (JsonArray* array = node.if_array()) std::ranges::for_each(*array, visit);
-}
-
 TEST_F(LongRun, ADamagedSaveLoadsToAWorldThatPlaysOn) {
   Begin(3, 40);
   for (int year = 0; year < 300; ++year) PassYear();
   const JsonValue sound = world->Pack();
   Chance chance(5);
-  for (const char* poison :
-       {"2147483647", "-2147483648", "1e30", "-1", "0", "1", "103", "301", "\"{x}\"", "[]", "{}"}) {
+  for (const char* poison : kPoisons) {
     SCOPED_TRACE(poison);
     JsonValue save = sound;
     Damage(save, *ParseJson(poison), chance);

@@ -1,5 +1,7 @@
 #include "world/project/interventions.h"
 
+#include <algorithm>
+
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
 #include "world/economy/cost.h"
@@ -13,12 +15,13 @@ using Prop = C_Enume::figure_prop;
 
 constexpr int kTalentPerRow = 50;
 
-const C_Figure_grasp& GetGrasp(const D_Npc& npc) {
-  return Tables().figureGrasp[npc.GetProp(Prop::悟性) / kTalentPerRow];
+// A world's rules or a save can put a talent beyond either end of its table.
+const auto& RowFor(int talent, const auto& table) {
+  return table[std::clamp(talent / kTalentPerRow, table.Keys().front(), table.Keys().back())];
 }
-const C_Figure_rbone& GetRbone(const D_Npc& npc) {
-  return Tables().figureRbone[npc.GetProp(Prop::根骨) / kTalentPerRow];
-}
+
+const C_Figure_grasp& GetGrasp(const D_Npc& npc) { return RowFor(npc.GetProp(Prop::悟性), Tables().figureGrasp); }
+const C_Figure_rbone& GetRbone(const D_Npc& npc) { return RowFor(npc.GetProp(Prop::根骨), Tables().figureRbone); }
 
 struct GrantStep {
   int price;
