@@ -1,6 +1,7 @@
 #include "engine/scene/walk.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "gallery/gallery.h"
 #include "ui/kit/form_control.h"
@@ -10,9 +11,11 @@ namespace {
 
 constexpr float kTolerance = 1;
 
-// What belongs together on the screen: a sheet, a layer of its own, or one of the scene's top nodes.
+// What belongs together on the screen: a sheet, a layer of its own, one of the scene's top nodes, or the map,
+// which slides beneath the buttons that lie over it.
 const Node* ScreenOf(const Node* node) {
   const auto isScreen = [](const Node& each) {
+    if (const auto* view = each.TryGet<ScrollView>(); view && !view->Viewport().clips) return true;
     return each.layer || each.TryGet<FormControl>() || each.TryGet<PopIn>() || !each.Parent()->Parent();
   };
   while (!isScreen(*node)) node = node->Parent();

@@ -29,7 +29,6 @@ void StartLate(Visit& game) {
     MakeExtreme(world, *NpcListPanel::Get_Npcs().at(1));
     for (D_Npc& npc : world.npcList) npc.SetRule({{figure_prop::业力, npc.id % 7}});
     world.food.Nth(0).num = 12;
-    world.funTip = Tables().funcItem.Keys();
   });
   game.HideToasts();
 }

@@ -9,10 +9,7 @@ using Resource = C_Enume::prop_item;
 using Prop = C_Enume::figure_prop;
 
 void StartLate(Visit& game) {
-  game.Start([](D_Main& world) {
-    FillLateWorld(world, 200);
-    world.funTip = Tables().funcItem.Keys();
-  });
+  game.Start([](D_Main& world) { FillLateWorld(world, 200); });
   game.HideToasts();
 }
 

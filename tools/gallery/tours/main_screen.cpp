@@ -82,7 +82,7 @@ const Tour late("main-late", [](Visit& game) {
   View().ShowMasterExp(12'000);
   game.Shoot("fullest-universe", 1);
   game.Tap("Btn_level");
-  game.Shoot("highest-grade");
+  game.Shoot("highest-grade", 6);
 });
 
 }  // namespace
