@@ -111,6 +111,7 @@ TEST_F(HostileInput, NoReplyOfTheServerBreaksAScreenThatAskedForIt) {
                                          [](HttpReply& reply) { reply.body.resize(reply.body.size() / 2); },
                                          replacedBy(std::string(100'000, '[')),
                                          replacedBy("9223372036854775807"),
+                                         replacedBy(R"({"data":"?!"})"),
                                          replacedBy("\xff<size=9999>{0}%n")};
   for (const std::string& poison :
        {"9223372036854775807"s, "-1e30"s, "[]"s, "\"<size=9999>{0}\\u0000\""s, fmt::format("\"{:W<20000}\"", "")}) {
