@@ -123,7 +123,9 @@ void Monkey::GoHome(Session& session) {
       field->OnKey(Key::SelectAll);
       field->OnText("归墟");
     }
-    TapSomething(tried, true);
+    // A tutorial is left by following its hand.
+    const Node* hand = Player::Find("GuideControl/AnimaImg");
+    hand ? Click(hand->CanvasBounds().Centre()) : TapSomething(tried, true);
     // Once home it lets no year pass, which might bring the next newborn's form.
     Pass(1, IsMainScreenFree() ? 0 : kLongFrame / 2);
     Look();

@@ -5,6 +5,7 @@
 
 #include "driver/late_world.h"
 #include "playtest/monkey/monkey.h"
+#include "playtest/monkey/soundness.h"
 
 namespace quillon {
 namespace {
@@ -87,6 +88,7 @@ bool LetTheMonkeyLoose(int taps, uint64_t seed) {
       do {
         monkey.Play(session, std::min(kTapsAnOuting, end - monkey.Taps()));
         monkey.GoHome(session);
+        CheckReloadsWhole(World());
       } while (monkey.Taps() < end && (scenario.age != Age::Late || !World().race.empty()));
     });
   }

@@ -1,5 +1,6 @@
 #include "playtest/monkey/soundness.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/scene/node.h"
@@ -32,6 +33,19 @@ void CheckHoldings(const D_Main& world) {
   for (const D_Goods& treasure : world.goods) {
     if (treasure.npcID > 0 && !held.contains(treasure.id)) Fail("The holder of treasure {} lacks it", treasure.id);
   }
+}
+
+void CheckReloadsWhole(const D_Main& world) {
+  constexpr size_t kContext = 120;
+  const std::string saved = WriteJson(world.Pack());
+  D_Main loaded;
+  loaded.Init(ParseJson(saved).value().as_object());
+  const std::string again = WriteJson(loaded.Pack());
+  if (again == saved) return;
+  const size_t alike = std::ranges::mismatch(saved, again).in1 - saved.begin();
+  const size_t from = alike - std::min(alike, kContext);
+  Fail("A reload changes the save\n  from {}\n  to   {}", saved.substr(from, 2 * kContext),
+       again.substr(from, 2 * kContext));
 }
 
 void CheckNameIsPlain(const Node& shown) {
