@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/main_screen/main_panel.h"
 #include "ui/animation/animal_panel.h"
 #include "ui/animation/animal_text.h"

@@ -18,7 +18,7 @@ constexpr To Saturate(From value) {
 // Truncates towards zero. Not-a-number gives 0.
 template <std::integral To, std::floating_point From>
 constexpr To Saturate(From value) {
-  if (value != value) return 0;
+  if (__builtin_isnan(value)) return 0;
   if (value <= static_cast<From>(std::numeric_limits<To>::min())) return std::numeric_limits<To>::min();
   if (value >= static_cast<From>(std::numeric_limits<To>::max())) return std::numeric_limits<To>::max();
   return static_cast<To>(value);

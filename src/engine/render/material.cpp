@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "engine/platform/resources.h"
 #include "engine/render/sprite.h"

@@ -1,7 +1,7 @@
 // Stepwise routines: coroutines that the stage advances once a frame. Behaviour::StartRoutine runs one up to its
 // first wait; it ends with its host. Take parameters by value: a reference may not outlive the first wait.
 //
-//   Routine Blink(Handle<Node> node) { co_await Seconds(1); node->SetActive(false); co_await NextFrame(); }
+//   Routine Blink(Handle<Node> node) { co_await Seconds{1}; node->SetActive(false); co_await NextFrame(); }
 #pragma once
 
 #include <coroutine>

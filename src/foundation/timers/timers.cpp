@@ -14,7 +14,7 @@ bool DownTimer::StartTimer(int total, std::function<void()> update, std::functio
 Routine DownTimer::Run(int number, std::function<void()> update, std::function<void()> finish) {
   while (RestTime() > 0) {
     if (update) Guard(update);
-    co_await Seconds(1);
+    co_await Seconds{1};
     if (countdown_.number != number) co_return;
     ++countdown_.elapsed;
   }
