@@ -106,7 +106,7 @@ void HoldingsPanel<Kind, RowData>::ShowItem(const RowData& record, Node& row) {
   SetText(row, "attT", Kind::Effect(holding));
 
   const D_Npc* holder = Kind::Holder(holding);
-  SetText(row, "descT", holder ? Plain(holder->name) + " 持有" : std::string(Kind::kUnheld) + "，可赐予");
+  SetText(row, "descT", holder ? Plain(holder->name) + " 持有" : fmt::format("{}，可赐予", Kind::kUnheld));
   SetActive(row, "Btn", !holder);
   BindButton(row, "Btn", [this, &holding] { ((*npcListPanel).*Kind::kGrant)(holding, [this] { InitUI(false); }, {}); });
 
