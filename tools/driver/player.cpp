@@ -153,19 +153,22 @@ void Player::Type(std::string_view path, std::string_view text) {
 }
 
 Node* Player::ScrollUntil(std::string_view listPath, std::string_view rowPath) {
+  return ScrollUntil(listPath, [path = fmt::format("{}/{}", listPath, rowPath)] { return Find(path); });
+}
+
+Node* Player::ScrollUntil(std::string_view listPath, const std::function<Node*()>& findRow) {
   constexpr float kNotchesToTheTop = 1e6f;
   constexpr float kNotchesAPage = 3;
   const auto& scroll = At(listPath).Get<ScrollView>();
   const Vec2 point = scroll.node().CanvasBounds().Centre();
-  const std::string path = fmt::format("{}/{}", listPath, rowPath);
   Input& input = Stage::Current().input;
-  if (!Find(path)) input.Wheel(point, {0, kNotchesToTheTop});
-  while (!Find(path)) {
+  if (!findRow()) input.Wheel(point, {0, kNotchesToTheTop});
+  while (!findRow()) {
     const Vec2 before = scroll.Offset();
     input.Wheel(point, {0, -kNotchesAPage});
     if (scroll.Offset() == before) return nullptr;
   }
-  return Find(path);
+  return findRow();
 }
 
 }  // namespace quillon

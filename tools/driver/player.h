@@ -50,6 +50,7 @@ class Player {
   void Type(std::string_view path, std::string_view text);
   // Turns the wheel over a list, from its top, until `rowPath` is found; nothing when its end comes first.
   Node* ScrollUntil(std::string_view listPath, std::string_view rowPath);
+  Node* ScrollUntil(std::string_view listPath, const std::function<Node*()>& findRow);
 };
 
 }  // namespace quillon
