@@ -138,18 +138,16 @@ const Tour few("few", [](Visit& game) {
 
   D_Main& world = game.world();
   for (D_Npc& npc : world.npcList) npc.death = 1;
-  const D_Food food = [] {
-    D_Food drawn;
-    drawn.name = "太初混元无极玄黄";
-    drawn.charID = Tables().foodChar.Keys().front();
-    return drawn;
-  }();
+  D_Food food;
+  food.name = "太初混元无极玄黄";
+  food.charID = Tables().foodChar.Keys().front();
   form.InitFood(food, {});
   ShootList(game, "nobody-for-food");
   D_Goods treasure;
   form.Init_CY_Equip(treasure, {});
   ShootList(game, "nobody-for-treasure");
-  form.Init_CY_Caves(D_Cave(), {});
+  D_Cave land;
+  form.Init_CY_Caves(land, {});
   ShootList(game, "nobody-for-land");
 });
 
