@@ -33,7 +33,8 @@ void CreatNamePanel::InitUI(BackEvents callback) {
 void CreatNamePanel::TypingAnima(std::string_view text, BackEvents completion) {
   SoundControl::nInstace->PlaySoundEffect("keyboard");
   StopRoutine(nextStroke_);
-  backEvents = std::move(completion);
+  backEvents.Clear();
+  if (completion) backEvents.Add(std::move(completion));
   dicTxt = DecodeUtf8(text);
   showIndex = 0;
   StarTyping();
@@ -43,8 +44,8 @@ void CreatNamePanel::StarTyping() {
   if (showIndex < dicTxt.size()) {
     nextStroke_ = CallAfter(typingTime, [this] { StarTyping(); });
     nTxt->SetText(EncodeUtf8(dicTxt.substr(0, ++showIndex)));
-  } else if (const BackEvents completion = std::exchange(backEvents, nullptr)) {
-    completion();
+  } else {
+    backEvents();
   }
 }
 

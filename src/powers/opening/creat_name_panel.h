@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "ui/kit/form_control.h"
 
 namespace quillon {
@@ -20,13 +21,14 @@ class CreatNamePanel : public FormControl {
 
   void Describe(Fields& fields) override;
 
+  Event<> backEvents;  // the text is typed; each text replaces the listeners
+
  private:
   Handle<Text> nTxt;
   Handle<Node> mzPanel;     // the naming form
   float typingTime = 0.1f;  // seconds a character
-  BackEvents backEvents;
-  std::u32string dicTxt;  // the whole text
-  size_t showIndex = 0;   // the next character
+  std::u32string dicTxt;    // the whole text
+  size_t showIndex = 0;     // the next character
   RoutineId nextStroke_ = 0;
 };
 

@@ -11,7 +11,6 @@
 #include "ui/targets/npc_list_panel.h"
 #include "world/project/growth.h"
 #include "world/record/d_main.h"
-#include "world/world_view.h"
 
 namespace quillon {
 namespace {
@@ -91,8 +90,6 @@ void GestatePanel::ShowKinds() {
 void GestatePanel::SpeedUp() {
   WatchAdvert(stat_event::kGestate, [this] {
     World().SetBreedAD();
-    // The speed-up may have been all that was left.
-    View().Show_TY_Animal();
     InitUI();
     Toast("启动加速");
   });
@@ -110,8 +107,8 @@ void GestatePanel::Harvest() {
 
 void GestatePanel::PlaceVioletQi() {
   World().Set_Map_HM();
-  Toast("鸿蒙紫气投放成功");
   Finish();
+  Toast("鸿蒙紫气投放成功");
 }
 
 void GestatePanel::Finish() {

@@ -23,6 +23,11 @@ void MailItem::Describe(Fields& fields) {
   fields.Value("star_x", star_x);
 }
 
+void MailItem::SetBack(BackEvents back) {
+  overBack.Clear();
+  overBack.Add(std::move(back));
+}
+
 bool MailItem::InitUI() {
   D_Main& world = World();
   if (world.mail.empty()) return false;
@@ -64,7 +69,7 @@ void MailItem::overAnimal() {
   TweenFade(line, 0, animaTime);
   TweenMove(line, {star_x, line.position.y, 0}, animaTime).OnComplete([this] {
     node().SetActive(false);
-    if (overBack) overBack();
+    overBack();
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "ui/kit/form_control.h"
 
 namespace quillon {
@@ -20,9 +21,11 @@ class MailItem : public Behaviour {
   bool InitUI();
   void InitData(std::string text);
   void overAnimal();
-  void SetBack(BackEvents back) { overBack = std::move(back); }
+  void SetBack(BackEvents back);
 
   void Describe(Fields& fields) override;
+
+  Event<> overBack;  // the slot has come free
 
  protected:
   void OnFrame(float seconds) override;
@@ -35,7 +38,6 @@ class MailItem : public Behaviour {
   float animaTime = 1;  // of each slide
   float star_x = 600;   // how far it slides
   bool isTime = false;  // the line is on show
-  BackEvents overBack;  // the slot has come free
   float dicTime = 0;    // seconds on show
 };
 

@@ -9,7 +9,7 @@ namespace quillon {
 
 void itemBtn::btnClick() {
   PlayClick();
-  Fire(clickEvents);
+  clickEvents(*this);
 }
 
 void itemBtn::Describe(Fields& fields) {

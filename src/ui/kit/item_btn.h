@@ -1,5 +1,5 @@
-// The game's universal button, and its siblings for other controls: each holds one callback, which a screen replaces
-// whenever it fills the control, and one piece of data for the callback to read back.
+// The game's universal button, and its siblings for other controls: each holds an event, whose listeners a screen
+// replaces by one whenever it fills the control, and one piece of data for them to read back.
 #pragma once
 
 #include <any>
@@ -19,13 +19,10 @@ class BoundControl : public Behaviour {
   std::any nData = std::string();
 
  protected:
-  void Bind(ClickEvents& slot, ClickEvents callback, std::any data) {
-    slot = std::move(callback);
+  void Bind(Event<Self&>& event, ClickEvents callback, std::any data) {
+    event.Clear();
+    if (callback) event.Add(std::move(callback));
     nData = std::move(data);
-  }
-  // By value, since nearly every handler rebinds its own control.
-  void Fire(ClickEvents callback) {
-    if (callback) callback(static_cast<Self&>(*this));
   }
 };
 
@@ -35,44 +32,44 @@ class itemBtn : public BoundControl<itemBtn> {
   void btnClick();
   void Describe(Fields& fields) override;
 
-  ClickEvents clickEvents;
+  Event<itemBtn&> clickEvents;
 };
 
 class ToggleBtn : public BoundControl<ToggleBtn> {
  public:
   ToggleBtn() { nData.reset(); }
   void InitBtn(ClickEvents callback, std::any data = {}) { Bind(clickEvents, std::move(callback), std::move(data)); }
-  void btnClick() { Fire(clickEvents); }
+  void btnClick() { clickEvents(*this); }
   void Describe(Fields& fields) override;
 
-  ClickEvents clickEvents;
+  Event<ToggleBtn&> clickEvents;
 };
 
 class ObjClick : public BoundControl<ObjClick> {
  public:
   void InitBtn(ClickEvents callback, std::any data = {}) { Bind(clickEvents, std::move(callback), std::move(data)); }
   bool TakesTaps() const override { return true; }
-  void OnClick(const PointerEvent&) override { Fire(clickEvents); }
+  void OnClick(const PointerEvent&) override { clickEvents(*this); }
 
-  ClickEvents clickEvents;
+  Event<ObjClick&> clickEvents;
 };
 
 class ItemInput : public BoundControl<ItemInput> {
  public:
   void InitInput(ClickEvents callback, std::any data = {}) { Bind(dragEvents, std::move(callback), std::move(data)); }
-  void InputEnd() { Fire(dragEvents); }
+  void InputEnd() { dragEvents(*this); }
   void Describe(Fields& fields) override;
 
-  ClickEvents dragEvents;
+  Event<ItemInput&> dragEvents;
 };
 
 class ItemSlider : public BoundControl<ItemSlider> {
  public:
   void InitSlider(ClickEvents callback, std::any data = {}) { Bind(dragEvents, std::move(callback), std::move(data)); }
-  void DragClick() { Fire(dragEvents); }
+  void DragClick() { dragEvents(*this); }
   void Describe(Fields& fields) override;
 
-  ClickEvents dragEvents;
+  Event<ItemSlider&> dragEvents;
 };
 
 // Tells the pointer's buttons apart.

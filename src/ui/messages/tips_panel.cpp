@@ -14,18 +14,18 @@ itemBtn::ClickEvents IgnoringButton(std::function<void()> callback) {
 }  // namespace
 
 void TipsPanel::Describe(Fields& fields) {
-  fields.Reference("onePanel", one_.panel);
-  fields.Reference("twoPanel", two_.panel);
+  fields.Reference("onePanel", oneTips.panel);
+  fields.Reference("twoPanel", twoTips.panel);
   fields.Action("CloseOnePanel", [this] { CloseOnePanel(); });
   fields.Action("CloseTwoPanel", [this] { CloseTwoPanel(); });
 }
 
 void TipsPanel::ShowOnePanel(std::string title, std::string body, itemBtn::ClickEvents back, std::any data) {
-  Request(one_, {std::move(title), std::move(body), std::move(back), std::move(data)});
+  Request(oneTips, {std::move(title), std::move(body), std::move(back), std::move(data)});
 }
 
 void TipsPanel::ShowTwoPanel(std::string title, std::string body, itemBtn::ClickEvents back, std::any data) {
-  Request(two_, {std::move(title), std::move(body), std::move(back), std::move(data)});
+  Request(twoTips, {std::move(title), std::move(body), std::move(back), std::move(data)});
 }
 
 void TipsPanel::Request(Dialog& dialog, TipClass request) {

@@ -26,8 +26,8 @@ class TipsPanel : public Behaviour {
   void ShowOnePanel(std::string title, std::string body, itemBtn::ClickEvents back = {}, std::any data = {});
   void ShowTwoPanel(std::string title, std::string body, itemBtn::ClickEvents back = {}, std::any data = {});
   // Each drops the request on show without its callback, and goes on to the next.
-  void CloseOnePanel() { Dismiss(one_); }
-  void CloseTwoPanel() { Dismiss(two_); }
+  void CloseOnePanel() { Dismiss(oneTips); }
+  void CloseTwoPanel() { Dismiss(twoTips); }
 
   void Describe(Fields& fields) override;
 
@@ -47,8 +47,8 @@ class TipsPanel : public Behaviour {
   static void Answer(Dialog& dialog);
   static void Dismiss(Dialog& dialog);
 
-  Dialog one_{"Scroll/Viewport/Content/Body", "CloseBtn"};
-  Dialog two_{"Body", "YesBtn"};
+  Dialog oneTips{"Scroll/Viewport/Content/Body", "CloseBtn"};
+  Dialog twoTips{"Body", "YesBtn"};
 };
 
 // The same two for callers that need no data object. Bodies are read as markup.

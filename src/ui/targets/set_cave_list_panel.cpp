@@ -18,7 +18,8 @@ void SetCaveListPanel::Describe(Fields& fields) {
 }
 
 void SetCaveListPanel::InitReincarnation_Cave(SetCaveEvents back, const D_Npc& npc) {
-  caveEvents = std::move(back);
+  caveEvents.Clear();
+  caveEvents.Add(std::move(back));
   Show();
   std::vector<D_Cave*> lands;
   for (D_Cave& land : World().dCave) {
@@ -38,8 +39,8 @@ void SetCaveListPanel::Set_Reincarnation_Cave(D_Cave& land, const Node& row) {
   SetText(row, "nameT", Plain(land.name));
   SetText(row, "attT", ElementLabel(land.elem));
   SetText(row, "descT", EffectLabel(land));
-  BindButton(row, "Btn", [this, &land, chosen = caveEvents] {
-    chosen(land);
+  BindButton(row, "Btn", [this, &land] {
+    caveEvents(land);
     Close();
   });
 }

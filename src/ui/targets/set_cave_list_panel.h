@@ -1,6 +1,7 @@
 // The picker in which the player chooses one of the unheld blessed lands for a being.
 #pragma once
 
+#include "engine/core/event.h"
 #include "ui/kit/form_control.h"
 #include "ui/lists/record_list.h"
 
@@ -15,11 +16,12 @@ class SetCaveListPanel : public FormControl {
 
   void Describe(Fields& fields) override;
 
+  Event<D_Cave&> caveEvents;  // a land was chosen; each opening replaces the listeners
+
  private:
   void Set_Reincarnation_Cave(D_Cave& land, const Node& row);
 
   Handle<Node> tipT;  // shown when no land is free
-  SetCaveEvents caveEvents;
   Handle<ListView> mLoopListView_cave;
   RecordList<Cave_t_Data> mDataSourceMgr_cave;
 };
