@@ -114,10 +114,22 @@ bool Player::CanTap(const Node& node) {
   return node.IsShown() && hit == &node;
 }
 
-void Player::Tap(Node& node) {
-  for (Node* above = node.Parent(); above && !CanTap(node); above = above->Parent()) {
-    if (auto* scroll = above->TryGet<ScrollView>()) scroll->Reveal(node);
+void Player::WheelTo(const Node& node) {
+  constexpr float kWayANotch = 200;  // more than a notch moves, so the node is never overshot
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const auto* scroll = above->TryGet<ScrollView>();
+    const Vec2 middle = scroll ? above->CanvasBounds().Centre() : Vec2(0);
+    while (scroll && !CanTap(node)) {
+      const Vec2 before = scroll->Offset();
+      const Vec2 way = node.CanvasBounds().Centre() - middle;
+      Stage::Current().input.Wheel(middle, Vec2(way.x, -way.y) / kWayANotch);
+      if (glm::distance(scroll->Offset(), before) < 1) break;
+    }
   }
+}
+
+void Player::Tap(Node& node) {
+  WheelTo(node);
   const Vec2 centre = node.CanvasBounds().Centre();
   const Node* hit = Stage::Current().input.HitTest(centre);
   if (hit != &node) Fail("A tap on \"{}\" reaches \"{}\" instead", node.Path(), hit ? hit->Path() : "nothing");

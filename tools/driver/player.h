@@ -41,7 +41,9 @@ class Player {
   static std::vector<std::string> Column(std::string_view path);
   // Whether a tap on the middle of the node would reach it now.
   static bool CanTap(const Node& node);
-  // Scrolls the node into view where it lies in a scroll view, taps it, and lets one frame pass.
+  // Turns the wheel over the scroll views that the node lies in, until it can be tapped or they move no further.
+  static void WheelTo(const Node& node);
+  // Scrolls the node into view, taps it, and lets one frame pass.
   void Tap(std::string_view path) { Tap(At(path)); }
   void Tap(Node& node);
   void TapAt(Vec2 point);

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/core/arithmetic.h"
-#include "engine/widgets/scroll_view.h"
 #include "playtest/habits/habits.h"
 #include "playtest/habits/judgement.h"
 #include "world/time/time_manage.h"
@@ -19,21 +18,13 @@ constexpr int kAttentiveYears = 7'200;
 constexpr int kShortPause = 8;
 constexpr int kLongPause = 30;
 
-constexpr Habit* kInTheUniverse[] = {PickUp,  ResearchRoads, Conquer,        Explore, Evolve, Gestate, Watch,
-                                     Punish,  Smite,         StartCalamities, HoldContests, GrantTalents};
-constexpr Habit* kInTheWorld[] = {PickUp,          CollectChaos,  DevelopContinents, RaiseProduction, CreateBeings,
-                                  Reincarnate,     ChooseTheFated, SetRules,         CreateHoldings,  TendHoldings,
-                                  FeedTheFavoured, TendRaces,     TendForces,        VaryElements};
+constexpr Habit* kInTheUniverse[] = {PickUp, ResearchRoads, Conquer, Explore,         Evolve,       Gestate,
+                                     Watch,  Punish,        Smite,   StartCalamities, HoldContests, GrantTalents};
+constexpr Habit* kInTheWorld[] = {PickUp,          CollectChaos,   DevelopContinents, RaiseProduction, CreateBeings,
+                                  Reincarnate,     ChooseTheFated, SetRules,          CreateHoldings,  TendHoldings,
+                                  FeedTheFavoured, TendRaces,      TendForces,        VaryElements};
 
 bool IsClockStanding() { return TimeManage::nInstace->suspend; }
-
-// As dragging the map would, out from under the bars.
-void BringToTheMiddle(const Node& node) {
-  for (const Node* above = node.Parent(); above; above = above->Parent()) {
-    auto* scroll = above->TryGet<ScrollView>();
-    if (scroll) scroll->ScrollTo(scroll->Offset() + node.CanvasBounds().Centre() - above->CanvasBounds().Centre());
-  }
-}
 
 // Among the rows in view.
 Node* FirstRow(const std::string& list, const std::function<bool(const Node&)>& wanted) {
@@ -97,7 +88,7 @@ void SensiblePlayer::TurnToTheOtherView() {
 }
 
 void SensiblePlayer::Uncover(const Node& node) {
-  if (!CanTap(node)) BringToTheMiddle(node);
+  WheelTo(node);
   for (int taps = 0; !CanTap(node) && IsShown("FunTipsPanel/Banner") && taps < kPatience; ++taps) {
     Tap("FunTipsPanel/Banner");
   }

@@ -47,7 +47,10 @@ void GrantTalents(SensiblePlayer& player) {
   player.Visit("Arc/btn_tc", "RewardPanel", [&] {
     player.Fill("RewardPanel/FindPanel/InputField", pupil->name);
     player.Press("RewardPanel/FindPanel/BtnNPC");
-    Node& row = player.Row("RewardPanel/Scroll", {pupil->name, pupil->LevelRow().name});
+    Node* found =
+        player.ScrollUntil("RewardPanel/Scroll", fmt::format("item:{}根骨:{}", pupil->name, Aptitude(*pupil)));
+    if (!found) Fail("The grants have no row for {}", pupil->name);
+    const Node& row = *found;
     for (int before = -1; before != pupil->GetProp(talent) && IsWorthAStep(*pupil, talent);) {
       before = pupil->GetProp(talent);
       player.Press(row.Child(talent == figure_prop::根骨 ? "Btn" : "Btn1"));

@@ -63,7 +63,8 @@ bool Tend(SensiblePlayer& player, const Thing& thing) {
   const bool isPrecious = level.kind != C_Enume::goods_kind::后天宝物;
   const bool isPoor = Its::Worth(thing) < std::midpoint(level.value.at(0), level.value.at(1));
   if (!Its::Holder(thing)) {
-    if (!isPrecious || !MostPromising([&](auto& npc) { return IsFavoured(npc) && Verdicts::WouldTake(npc, thing); })) return false;
+    if (!isPrecious || !MostPromising([&](auto& npc) { return IsFavoured(npc) && Verdicts::WouldTake(npc, thing); }))
+      return false;
     PressBeside(player, thing, "Btn", [&] { player.Press(player.BestRow(Its::kRecipients)->Child("Btn")); });
     player.journal.CountUse("holding granted");
   } else if (CanSpare(Cost(level.upg_cost), isPrecious ? Priority::Useful : Priority::Minor)) {
@@ -121,11 +122,13 @@ void TendHoldings(SensiblePlayer& player) {
 }
 
 void FeedTheFavoured(SensiblePlayer& player) {
-  for (const D_Food& food : World().food) {
+  for (size_t position = 0; position < World().food.size(); ++position) {
+    const D_Food& food = World().food.Nth(position);
     if (!CanSpare(FoodPrice(food), Priority::Minor) || WorthyAndUnfed(food) == 0) continue;
     const int helpings = std::min(WorthyAndUnfed(food), AffordableUnits(food) / static_cast<int>(Priority::Minor));
     player.Visit("btn_lw", "FoodPanel", [&] {
-      const std::string row = fmt::format("FoodPanel/item:{}/", food.name);
+      // Two foods may bear one name.
+      const std::string row = fmt::format("FoodPanel/item[{}]/", position);
       if (food.num == 0) {
         player.Fill(row + "InputField", std::to_string(helpings));
         player.Press(row + "scBtn");
