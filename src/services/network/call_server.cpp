@@ -10,7 +10,7 @@
 #include "foundation/settings.h"
 #include "services/network/network_tool.h"
 
-namespace quillon {
+namespace quillon::inline ServerSDK {
 namespace {
 
 std::optional<std::string> TextAt(const JsonObject& object, std::string_view key) {
@@ -137,4 +137,4 @@ void CallServer::Show(void (ServerPanels::*show)()) const {
   (_root_obj->Get<ServerPanels>().*show)();
 }
 
-}  // namespace quillon
+}  // namespace quillon::inline ServerSDK

@@ -12,7 +12,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/behaviour.h"
 
-namespace quillon {
+namespace quillon::inline ServerSDK {
 
 // One recommended game.
 class RecomData {
@@ -111,4 +111,4 @@ class CallServer {
   std::function<void()> _end_call;
 };
 
-}  // namespace quillon
+}  // namespace quillon::inline ServerSDK

@@ -35,13 +35,15 @@ class DataSourceMgr {
     for (const Element& element : elements) mItemDataList.push_back(T{element});
   }
 
+  T& Append(T row) { return mItemDataList.emplace_back(std::move(row)); }
+
   int TotalItemCount() const { return Count(mItemDataList); }
   // Nothing outside the list.
   const T* GetItemDataByIndex(int index) const {
     return index >= 0 && index < TotalItemCount() ? &mItemDataList[index] : nullptr;
   }
 
- protected:
+ private:
   std::vector<T> mItemDataList;
 };
 
@@ -54,6 +56,8 @@ class TreeViewItemData {
     mName = title + "(" + std::to_string(elements.size()) + ")";
     mChildItemDataList = DataSourceMgr<T>(elements);
   }
+
+  void AddChild(T row) { mChildItemDataList.Append(std::move(row)); }
 
   int ChildCount() const { return mChildItemDataList.TotalItemCount(); }
   const T* GetChild(int index) const { return mChildItemDataList.GetItemDataByIndex(index); }
@@ -74,8 +78,7 @@ class TreeViewDataSourceMgr : public DataSourceMgr<TreeViewItemData<T>> {
   TreeViewDataSourceMgr() = default;
   template <class Element>
   explicit TreeViewDataSourceMgr(const TitledGroups<Element>& groups) {
-    for (const auto& [title, elements] : groups)
-      this->mItemDataList.emplace_back().RefreshItemDataList(elements, title);
+    for (const auto& [title, elements] : groups) this->Append({}).RefreshItemDataList(elements, title);
   }
 
   int TreeViewItemCount() const { return this->TotalItemCount(); }
