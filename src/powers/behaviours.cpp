@@ -36,7 +36,7 @@
 
 namespace quillon {
 
-void RegisterPowerBehaviours([[maybe_unused]] Registry& registry) {
+void RegisterPowerBehaviours(Registry& registry) {
   // Creation
   registry.Add<WordPanel, Word_XQ, CreatNpcPanel, CreatCavePanel, CreatGoodsPanel, CreatPanel>();
 

@@ -76,11 +76,17 @@ void Session::AwaitMainScene() {
 
 void Session::Step(float seconds) {
   clock.Advance(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(seconds)));
+  // Before the frame too, or a request that a tap has just made would race it.
+  AwaitReplies();
   Stage::Current().Step(seconds);
-  if (awaitsReplies && PendingHttpRequests() > 0) WaitForHttp();
+  AwaitReplies();
   if (heardToasts_ || !TipsControl::Instance) return;
   heardToasts_ = TipsControl::Instance.Get();
   TipsControl::Instance->onAccepted.Add([this](const std::string& text) { toasts_.push_back(WithoutMarkup(text)); });
+}
+
+void Session::AwaitReplies() const {
+  if (awaitsReplies && PendingHttpRequests() > 0) WaitForHttp();
 }
 
 void Session::RunYears(int years) {

@@ -46,12 +46,14 @@ class Session : public Player {
   std::vector<std::string> Toasts() { return std::exchange(toasts_, {}); }
 
   Settings settings;
-  ManualClock clock;
+  ManualClock clock{std::chrono::floor<std::chrono::seconds>(WallClockNow())};
   Vec2 windowSize{540, 960};
   bool agreed = true;  // the user agreement was accepted before
   bool awaitsReplies = true;
 
  private:
+  void AwaitReplies() const;
+
   TempDataFolder folder_;
   std::vector<std::string> toasts_;
   Handle<Behaviour> heardToasts_;

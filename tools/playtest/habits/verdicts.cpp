@@ -36,8 +36,10 @@ void Reincarnate(SensiblePlayer& player) {
   if (!World().HasRoad(road_item::轮回之道)) return;
   // A life is cheaper than the grants that would make another as gifted.
   const D_Npc* pupil = MostPromising(std::not_fn(IsFavoured));
-  const D_Npc* dead = MostPromisingDead([&](const D_Npc& npc) { return !pupil || Aptitude(npc) > Aptitude(*pupil); });
-  if (!dead || !CanSpare(Verdicts::RebirthPrice(*dead), Priority::Urgent)) return;
+  const D_Npc* dead = MostPromisingDead([&](const D_Npc& npc) {
+    return (!pupil || Aptitude(npc) > Aptitude(*pupil)) && CanSpare(Verdicts::RebirthPrice(npc), Priority::Urgent);
+  });
+  if (!dead) return;
   player.PressInRow("LeftPanel/Btn_lh", "LHPanel", {dead->name, dead->LevelRow().name}, "Btn");
   player.journal.CountUse("rebirth");
 }
@@ -47,8 +49,8 @@ void Punish(SensiblePlayer& player) {
   constexpr int kHeavyKarma = 40;
   if (!HasPower(Func_Item::天罚)) return;
   const D_Npc* sinner = MostPromising([](const D_Npc& npc) {
-    return npc.GetProp(figure_prop::业力) >= kHeavyKarma && npc.Level < C_Enume::figure_level::圣人 && IsFavoured(npc) &&
-           CanSpare(Verdicts::PunishmentPrice(npc), Priority::Useful);
+    return npc.GetProp(figure_prop::业力) >= kHeavyKarma && npc.Level < C_Enume::figure_level::圣人 &&
+           IsFavoured(npc) && CanSpare(Verdicts::PunishmentPrice(npc), Priority::Useful);
   });
   if (!sinner) return;
   PassVerdict(player, "Arc/btn_tf", "tfScroll", *sinner);

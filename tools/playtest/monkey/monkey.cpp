@@ -29,7 +29,13 @@ bool IsPanel(const Node& node) { return node.TryGet<FormControl>() || node.TryGe
 // A panel's own sheet is no screen beside it.
 bool IsScreen(const Node& node) { return IsPanel(node) || (node.TryGet<PopIn>() && !IsPanel(*node.Parent())); }
 
-bool IsExit(const Node& node) { return node.TryGet<BlankBtn>() || node.Name().find("Close") != std::string::npos; }
+// How strongly a button draws a monkey that wants to go home. It agrees to nothing, which might cost it its world.
+float PullTowardsHome(const Node& node) {
+  constexpr float kPullOfAnExit = 30;
+  const std::string& name = node.Name();
+  if (name == "YesBtn") return 0;
+  return node.TryGet<BlankBtn>() || name == "NoBtn" || name.find("Close") != std::string::npos ? kPullOfAnExit : 1;
+}
 
 bool IsInMainScene() { return Stage::Current().SceneName() == "main"; }
 
@@ -261,7 +267,6 @@ void Monkey::ListScreens(const Node& node) {
 }
 
 std::optional<Vec2> Monkey::Aim(TapCounts& counts, bool seeksExit) {
-  constexpr float kPullOfAnExit = 30;
   constexpr int kMostMisses = 12;
   const std::vector<Target> targets = Targets();
   // The rows of a list have one path, and share its weight.
@@ -269,7 +274,7 @@ std::optional<Vec2> Monkey::Aim(TapCounts& counts, bool seeksExit) {
   for (const Target& target : targets) ++alike[target.path];
   std::vector<float> sums;
   for (const Target& target : targets) {
-    const float pull = seeksExit && IsExit(*target.node) ? kPullOfAnExit : 1;
+    const float pull = seeksExit ? PullTowardsHome(*target.node) : 1;
     sums.push_back(pull / static_cast<float>((1 + counts[target.path]) * alike[target.path]));
   }
   std::partial_sum(sums.begin(), sums.end(), sums.begin());
