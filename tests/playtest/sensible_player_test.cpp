@@ -44,8 +44,9 @@ TEST(Pace, MissesWhatIsEarlyLateOrOverdueAndLongLulls) {
   journal.year = 2'200;
   journal.milestones = {{"first_being", 3}, {"first_road", 121}, {"all_powers", 900}};
   journal.firsts = {{"race", 500}, {"force", 1'101}, {"food", 1'700}};
-  EXPECT_THAT(MissesOfThePace(journal), ElementsAre(HasSubstr("first_road came in 121"), HasSubstr("first_race did not"),
-                                                    HasSubstr("all_powers came in 900"), HasSubstr("601 years")));
+  EXPECT_THAT(MissesOfThePace(journal),
+              ElementsAre(HasSubstr("first_road came in 121"), HasSubstr("first_race did not"),
+                          HasSubstr("all_powers came in 900"), HasSubstr("601 years")));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     player.Arrive();
     // What was played up to a fault is still reported.
     Guard([&] { player.Play(years, [&] { return faults > 0 || (checksPace && player.journal.IsWon()); }); });
+    if (!dataDir.empty() && faults == 0) player.Press("btn_save");
     fmt::print("{}\n", WriteJson(player.journal.Report()));
     if (checksPace) std::ranges::for_each(MissesOfThePace(player.journal), tell);
   });

@@ -13,9 +13,9 @@ struct Window {
 };
 
 constexpr Window kWindows[] = {
-    {"first_being", 0, 10},          {"first_road", 0, 120},          {"first_race", 0, 2'000},
-    {"second_continent", 0, 2'500},  {"first_conquest", 0, 3'000},    {"first_force", 0, 8'000},
-    {"all_powers", 8'000, 25'000},   {"all_roads", 10'000, 30'000},   {"first_saint", 20'000, 60'000},
+    {"first_being", 0, 10},           {"first_road", 0, 120},        {"first_race", 0, 2'000},
+    {"second_continent", 0, 2'500},   {"first_conquest", 0, 3'000},  {"first_force", 0, 8'000},
+    {"all_powers", 8'000, 25'000},    {"all_roads", 10'000, 30'000}, {"first_saint", 20'000, 60'000},
     {"last_galaxy", 60'000, 150'000},
 };
 constexpr int kLongestLull = 600;

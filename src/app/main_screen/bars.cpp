@@ -101,8 +101,9 @@ void MainPanel::ShowGradeTable() {
     if (row.grade < current.grade) continue;
     std::string text = fmt::format("天眼关注数:{}\n最大离线时间:{}", row.look_count, row.max_off);
     if (row.func_open != kNoFunction) text += "\n开放功能:" + Tables().funcItem[row.func_open].name;
-    steps.push_back(row.grade == current.grade ? CurrentStep(row.name + " (进度:" + dMain->Get_MasterLevel_Schedule(), text)
-                                       : LaterStep(row.name, text));
+    steps.push_back(row.grade == current.grade
+                        ? CurrentStep(row.name + " (进度:" + dMain->Get_MasterLevel_Schedule(), text)
+                        : LaterStep(row.name, text));
   }
   ShowTable(*upPanel, current.name, Resource::天道经验, steps);
 }
@@ -115,8 +116,8 @@ void MainPanel::ShowLevelTable() {
     const std::string text = fmt::format("气运之子数量:{}\n本源影响:{}-{}\n战斗失败损失界元:{}", row.fate_count,
                                          row.energy_eff.at(0), row.energy_eff.at(1), row.fight_loss);
     steps.push_back(row.level == current.level
-                ? CurrentStep(row.name + " ----------(进度:" + dMain->Get_WoldLevel_Schedule(), text)
-                : LaterStep(row.name, text));
+                        ? CurrentStep(row.name + " ----------(进度:" + dMain->Get_WoldLevel_Schedule(), text)
+                        : LaterStep(row.name, text));
   }
   ShowTable(*upPanel, current.name, Resource::世界精髓, steps);
 }

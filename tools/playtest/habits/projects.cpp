@@ -29,7 +29,8 @@ int NextEvolution() {
 void Harvest(SensiblePlayer& player) {
   const int kind = World().bKind;
   if (kind == breedKind::鸿蒙紫气) {
-    const bool wanted = MostPromising([](const D_Npc& npc) { return !npc.hm && npc.Level < C_Enume::figure_level::圣人; });
+    const bool wanted =
+        MostPromising([](const D_Npc& npc) { return !npc.hm && npc.Level < C_Enume::figure_level::圣人; });
     player.Press(wanted ? "hmPanel/Btn_cy" : "hmPanel/Btn_tf");
     if (wanted) player.Press(player.BestRow("hmzqScroll")->Child("Btn"));
     return;
@@ -53,7 +54,8 @@ void ResearchRoads(SensiblePlayer& player) {
 
 void DevelopContinents(SensiblePlayer& player) {
   if (World().land.landP > 0) return;
-  const auto* land = Cheapest(Tables().landItem, &C_Land_item::total_open, [](int id) { return World().IsMapUnlock(id); });
+  const auto* land =
+      Cheapest(Tables().landItem, &C_Land_item::total_open, [](int id) { return World().IsMapUnlock(id); });
   if (!land) return;
   player.Press(fmt::format("panelUI/C{}/Btn_Unlock", land->id));
   player.AnswerPopups();
