@@ -5,6 +5,7 @@
 
 #include "driver/late_world.h"
 #include "engine/core/chance.h"
+#include "engine/platform/crypto.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
 
@@ -45,6 +46,8 @@ void Year(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["living"] = static_cast<double>(std::ranges::count_if(world.npcList, &D_Npc::IsAlive));
+  // A change that is only for speed must leave this as it was.
+  state.SetLabel("save " + Md5Hex(WriteJson(world.Pack())).substr(0, 8));
 }
 
 BENCHMARK(Year)->Arg(1'000)->Arg(10'000)->Iterations(kMeasuredYears)->Unit(benchmark::kMillisecond);
