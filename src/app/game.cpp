@@ -6,6 +6,7 @@
 #include "app/start/init_game.h"
 #include "app/start/load_control.h"
 #include "engine/platform/files.h"
+#include "engine/platform/memory.h"
 #include "foundation/behaviours.h"
 #include "powers/behaviours.h"
 #include "powers/services/agrt_panel.h"
@@ -32,6 +33,7 @@ void StartServices(Stage& stage) {
 }  // namespace
 
 Game::Game(const Settings& settings) {
+  KeepFreedMemory();
   ApplySettings(settings);
   if (settings.server.empty()) {
     server_ = std::make_unique<GameServer>(GameServer::Options{.database = DataFolder() / "server.db"});

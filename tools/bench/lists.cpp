@@ -1,115 +1,122 @@
-// Opening, sorting and searching the lists of a world of 10,000 beings, from the tap to the end of the game's step,
-// and scrolling. The frame that then draws them is measured in frames.cpp.
-#include "drawn_game.h"
+// The long lists. Each figure is one action and the frame that follows it, without drawing.
+#include <benchmark/benchmark.h>
+
+#include "driver/late_world.h"
+#include "driver/session.h"
 #include "engine/scene/stage.h"
-#include "engine/widgets/list_view.h"
-#include "engine/widgets/text.h"
+#include "engine/widgets/scroll_view.h"
+#include "ui/beings/npc_panel.h"
 #include "ui/beings/npc_xq_panel.h"
+#include "ui/targets/npc_list_panel.h"
 
 namespace quillon {
 namespace {
 
-constexpr int kLiving = 10'000;
-constexpr int kTaps = 10;
+template <class Screen>
+Screen& ScreenOf() {
+  return Stage::Current().Root().Get<Screen>("#" + TypeName(typeid(Screen)));
+}
 
-using Taps = std::vector<std::string_view>;
-
-class ListGame : public DrawnGame {
+// A game whose clock stands under the open target form.
+class CrowdedGame : public Session {
  public:
-  ListGame(benchmark::State& state, int living, std::string_view firstButton) : DrawnGame(state), state_(state) {
-    draws = false;
-    StartLate(living);
-    if (!IsShown(firstButton)) ChangeView();
+  explicit CrowdedGame(int living) {
+    Start([living](D_Main& world) {
+      FillLateWorld(world, living);
+      world.funTip = Tables().funcItem.Keys();
+      for (D_Npc& npc : world.npcList) npc.InitProp(C_Enume::figure_prop::业力, 1 + npc.id % 900);
+    });
+    ScreenOf<NpcListPanel>().InitUI_Tenchu();
+    Wait(1);
   }
-
-  // The first time is counted apart, since it makes the rows.
-  void Measure(const std::function<void()>& before, const std::function<void()>& action, const Taps& after) {
-    while (state_.KeepRunning()) {
-      before();
-      const Milliseconds taken = TimeOf(action);
-      state_.SetIterationTime(std::chrono::duration<double>(taken).count());
-      state_.counters.try_emplace("first_ms", taken.count());
-      TapEach(after);
-    }
-  }
-
-  void TapEach(const Taps& buttons) {
-    for (const std::string_view button : buttons) {
-      Wait(0.3f);
-      Tap(button);
-    }
-    Wait(0.3f);
-  }
-
- private:
-  benchmark::State& state_;
 };
 
-// The last of `path` is the tap that is measured.
-void List(benchmark::State& state, const Taps& path, const Taps& wayBack) {
-  ListGame game(state, kLiving, path.front());
-  game.Measure([&] { game.TapEach({path.begin(), path.end() - 1}); }, [&] { game.Tap(path.back()); }, wayBack);
-}
+constexpr int kCrowd = 10'000;
 
-void Search(benchmark::State& state) {
-  ListGame game(state, kLiving, "btn_npc");
-  const auto type = [&] {
-    game.TapEach({"btn_npc", "NPCPanel/BtnNPC"});
-    game.Type("nameFind_Item/InputField", World().npcList.Nth(0).name.substr(0, std::string_view("一").size()));
-  };
-  game.Measure(type, [&] { game.Tap("nameFind_Item/BtnNPC"); }, {"NPCPanel/Btn_Close"});
-}
-
-void Life(benchmark::State& state) {
-  ListGame game(state, 100, "btn_npc");
-  D_Npc& npc = World().npcList.Nth(0);
-  for (size_t line = 0; std::ssize(npc.mail) < state.range(0); ++line) npc.mail.push_back(D_Mail(npc.mail[line]));
-  auto& details = game.At("btn_npc").Get<NPC_XQ_Panel>("#NPC_XQ_Panel");
-  const auto open = [&] {
-    details.ShowXPPanel(npc);
+void OpenList(benchmark::State& state, void (*open)(NpcListPanel&)) {
+  CrowdedGame game(kCrowd);
+  for ([[maybe_unused]] auto round : state) {
+    open(ScreenOf<NpcListPanel>());
     game.Step(Player::kFrame);
-  };
-  game.Measure([] {}, open, {"NPC_XQ_Panel/Btn_Close"});
-}
-
-void Scroll(benchmark::State& state) {
-  Stage stage;
-  Node& scroll = stage.InstantiateText(R"(
-    <Scene>
-      <ScrollView name="Scroll" size="900 1400">
-        <ListView/>
-        <Node name="Viewport" fill="0" clips="true">
-          <Node name="Content" size="fill 0"><Text name="item" size="fill 140" active="false"/></Node>
-        </Node>
-      </ScrollView>
-    </Scene>)",
-                                       stage.Root());
-  scroll.Get<ListView>().Init(static_cast<int>(state.range(0)),
-                              [](int index, Node& row) { row.Get<Text>().SetText(std::to_string(index)); });
-  constexpr int kNotchesEachWay = 40;
-  for (int notch = 0; state.KeepRunning(); ++notch) {
-    stage.input.Wheel(scroll.CanvasBounds().Centre(), {0, notch / kNotchesEachWay % 2 == 0 ? -1 : 1});
-    stage.Step(Player::kFrame);
   }
-  state.counters["rows_held"] = scroll.Child("Viewport/Content").ChildCount();
 }
 
-void Tapwise(benchmark::internal::Benchmark* taps) {
-  taps->Iterations(kTaps)->UseManualTime()->Unit(benchmark::kMillisecond);
+void OpenBeings(NpcListPanel&) {
+  ScreenOf<NPCPanel>().InitUI(true);
+  ScreenOf<NPCPanel>().Show();
+}
+void OpenRebirth(NpcListPanel& form) { form.InitReincarnation_lh(); }
+void OpenPunishment(NpcListPanel& form) { form.InitUI_Punish(); }
+void OpenSmiting(NpcListPanel& form) { form.InitUI_Tenchu(); }
+void OpenVioletQi(NpcListPanel& form) { form.Init_HM({}); }
+void OpenFood(NpcListPanel& form) { form.InitFood(World().food.Nth(0), {}); }
+void OpenTreasure(NpcListPanel& form) { form.Init_CY_Equip(World().goods.Nth(0), {}); }
+void OpenLand(NpcListPanel& form) { form.Init_CY_Caves(World().dCave.Nth(0), {}); }
+
+BENCHMARK_CAPTURE(OpenList, beings, OpenBeings)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(OpenList, rebirth, OpenRebirth)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(OpenList, punishment, OpenPunishment)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(OpenList, smiting, OpenSmiting)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(OpenList, violet_qi, OpenVioletQi)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(OpenList, food, OpenFood)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(OpenList, treasure, OpenTreasure)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(OpenList, land, OpenLand)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The lists of the main screen, opened by their buttons and closed again.
+void TapList(benchmark::State& state, std::string_view button, std::string_view close) {
+  Session game;
+  game.Start([](D_Main& world) { FillLateWorld(world, kCrowd); });
+  if (!game.IsShown(button)) game.ChangeView();
+  for ([[maybe_unused]] auto round : state) {
+    game.Tap(button);
+    state.PauseTiming();
+    game.Wait(0.3f);
+    game.Tap(close);
+    game.Wait(0.3f);
+    state.ResumeTiming();
+  }
 }
 
-BENCHMARK_CAPTURE(List, beings, {"btn_npc"}, {"NPCPanel/Btn_Close"})->Apply(Tapwise);
-BENCHMARK(Search)->Name("List/search")->Apply(Tapwise);
-BENCHMARK_CAPTURE(List, grants, {"btn_tc"}, {"RewardPanel/Btn_Close"})->Apply(Tapwise);
-BENCHMARK_CAPTURE(List, punishment, {"btn_tf"}, {"NpcListPanel/Btn_Close"})->Apply(Tapwise);
-BENCHMARK_CAPTURE(List, smiting, {"btn_tz"}, {"NpcListPanel/Btn_Close"})->Apply(Tapwise);
-BENCHMARK_CAPTURE(List, rebirth, {"Btn_lh"}, {"LHPanel/Btn_Close"})->Apply(Tapwise);
-BENCHMARK_CAPTURE(List, treasures, {"btn_equip"}, {"SpotPanel/Btn_Close"})->Apply(Tapwise);
-BENCHMARK_CAPTURE(List, lands, {"btn_cave"}, {"SecretPanel/Btn_Close"})->Apply(Tapwise);
-BENCHMARK_CAPTURE(List, races, {"btn_race"}, {"RacePanel/Btn_Close"})->Apply(Tapwise);
-BENCHMARK_CAPTURE(List, forces, {"btn_force"}, {"ForcePanel/Btn_Close"})->Apply(Tapwise);
-BENCHMARK(Life)->Arg(5'000)->Apply(Tapwise);
-BENCHMARK(Scroll)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+void TenTaps(benchmark::internal::Benchmark* taps) { taps->Unit(benchmark::kMillisecond)->Iterations(10); }
+
+BENCHMARK_CAPTURE(TapList, grants, "btn_tc", "RewardPanel/Btn_Close")->Apply(TenTaps);
+BENCHMARK_CAPTURE(TapList, treasures, "btn_equip", "SpotPanel/Btn_Close")->Apply(TenTaps);
+BENCHMARK_CAPTURE(TapList, lands, "btn_cave", "SecretPanel/Btn_Close")->Apply(TenTaps);
+BENCHMARK_CAPTURE(TapList, races, "btn_race", "RacePanel/Btn_Close")->Apply(TenTaps);
+BENCHMARK_CAPTURE(TapList, forces, "btn_force", "ForcePanel/Btn_Close")->Apply(TenTaps);
+
+void SearchList(benchmark::State& state) {
+  CrowdedGame game(kCrowd);
+  game.Type("NpcListPanel/InputField", NpcListPanel::Get_Npcs().back()->name);
+  for ([[maybe_unused]] auto round : state) game.Tap("NpcListPanel/BtnNPC");
+}
+BENCHMARK(SearchList)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void OpenLongLife(benchmark::State& state) {
+  CrowdedGame game(10);
+  D_Npc& npc = World().npcList.Nth(0);
+  npc.mail.clear();
+  for (int year = 0; year < 5'000; ++year)
+    npc.mail.emplace_back(C_Enume::CourseType::领悟神通, npc.name, year, "太虚剑意");
+  for ([[maybe_unused]] auto round : state) {
+    ScreenOf<NPC_XQ_Panel>().ShowXPPanel(npc);
+    game.Step(Player::kFrame);
+  }
+}
+BENCHMARK(OpenLongLife)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void ScrollList(benchmark::State& state) {
+  CrowdedGame game(10);
+  ScreenOf<NpcListPanel>().InitUI_Tenchu(BeingList(state.range(0), NpcListPanel::Get_Npcs().front()));
+  auto& scroll = game.At("tzScroll").Get<ScrollView>();
+  float offset = 0;
+  for ([[maybe_unused]] auto round : state) {
+    offset = std::fmod(offset + 200, scroll.MaxOffset().y);
+    scroll.ScrollTo({0, offset});
+    game.Step(Player::kFrame);
+  }
+}
+BENCHMARK(ScrollList)->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1'000);
 
 }  // namespace
 }  // namespace quillon

@@ -7,6 +7,7 @@
 #include "driver/late_world.h"
 #include "engine/core/chance.h"
 #include "engine/platform/files.h"
+#include "engine/platform/memory.h"
 #include "engine/scene/stage.h"
 #include "world/record/d_main.h"
 #include "world/save/data_manager.h"
@@ -18,6 +19,7 @@ namespace {
 class SavedWorld {
  public:
   explicit SavedWorld(benchmark::State& state) {
+    KeepFreedMemory();  // as the game does
     SetDataFolder(folder_);
     ConfManager::Instance().Load();
     RulesChance().Seed(1);

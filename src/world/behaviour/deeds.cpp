@@ -5,6 +5,7 @@
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
+#include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/roster.h"
 #include "world/being/draws.h"
@@ -99,6 +100,7 @@ void Npc_C_Npc::Attempt(D_Npc& npc) const {
   if (!lesson) return;
 
   D_Npc& pupil = roster.DrawPupil(npc, lesson->args);
+  KnownPowers::Forget(pupil.id);
   if (lesson->prop == figure_prop::感悟) pupil.SetGW(Multiply(pupil.GetGW(), lesson->value));
   if (lesson->prop == figure_prop::修为) pupil.SetExp(Multiply(pupil.GetExp(), lesson->value));
 }

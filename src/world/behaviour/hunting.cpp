@@ -4,6 +4,7 @@
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
+#include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/fight/game_fun.h"
 #include "world/record/d_main.h"
@@ -28,7 +29,9 @@ class Hunter {
     const D_Cave* own = World().dCave.Find(npc_.caveID);
     const int ownLevel = own ? own->level : 0;
     return Choose(World().dCave, [&](const D_Cave& cave) {
-      return cave.level > ownLevel && Suits(cave.elem) && Dares(D_Main::GetCave_Npc(cave));
+      if (cave.level <= ownLevel || !Suits(cave.elem)) return false;
+      const D_Npc* holder = D_Main::GetCave_Npc(cave);
+      return holder && Dares(holder->id);
     });
   }
 
@@ -41,7 +44,8 @@ class Hunter {
     });
     if (unheld) return unheld;
     return Choose(world.goods, [&](const D_Goods& goods) {
-      return Suits(goods.elem) && goods.zt >= kOnceHeld && goods.level > 0 && Dares(world.npcList.Find(goods.npcID));
+      return Suits(goods.elem) && goods.zt >= kOnceHeld && goods.level > 0 && world.npcList.contains(goods.npcID) &&
+             Dares(goods.npcID);
     });
   }
 
@@ -57,9 +61,7 @@ class Hunter {
   }
 
   bool Suits(int elem) const { return elem == C_Enume::kNoElement || std::ranges::count(elements_, elem) > 0; }
-  bool Dares(const D_Npc* holder) const {
-    return holder && holder != &npc_ && static_cast<float>(holder->GetAtt()) < daredPower_;
-  }
+  bool Dares(int holderID) const { return holderID != npc_.id && KnownPowers::Of(holderID) < daredPower_; }
 
   const D_Npc& npc_;
   const std::vector<int>& elements_;
@@ -73,6 +75,7 @@ void Slay(D_Npc& victim, const D_Npc& killer) {
 
 // Returns whether the robber won. Either side may die of it.
 bool Rob(D_Npc& robber, D_Npc& holder, CourseType line, const std::string& prize, int karma) {
+  KnownPowers::Forget(holder.id);
   GameFun::DethType death{};
   const bool won = GameFun::AttWin(robber.GetAtt(), holder.GetAtt(), death);
   if (won) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
+#include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/roster.h"
 #include "world/record/d_main.h"
@@ -31,9 +32,11 @@ void NPC_AI_Manager::UpdateNPCType() {
   };
 
   Roster roster;
+  const KnownPowers powers;
   for (size_t position = 0, count = world.npcList.size(); position < count; ++position) {
     D_Npc& npc = world.npcList.Nth(position);
     if (!npc.IsAlive()) continue;
+    KnownPowers::Forget(npc.id);  // a hunter never weighs itself, so once is enough for its whole step
     npc.SetExp();
     roster.Update(position, npc);
     if (!npc.IsAlive()) continue;

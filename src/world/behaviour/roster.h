@@ -28,18 +28,17 @@ class Roster {
   D_Npc& DrawPupil(const D_Npc& teacher, int circle) const;
 
  private:
-  struct Entry {
-    int level;
-    int race;
-    int force;
-  };
+  static constexpr size_t kBlock = 128;  // beings that are counted in one go
 
-  static bool IsPupil(const Entry& pupil, const Entry& teacher, int circle);
+  // Among the positions from `first`, at most `count` of them.
+  int CountPupils(const D_Npc& teacher, int circle, size_t first, size_t count) const;
 
   static inline const Roster* current_ = nullptr;
 
   const Roster* previous_;
-  std::vector<Entry> entries_;
+  std::vector<int> levels_;
+  std::vector<int> races_;
+  std::vector<int> forces_;
 };
 
 }  // namespace quillon
