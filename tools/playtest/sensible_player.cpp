@@ -1,6 +1,7 @@
 #include "playtest/sensible_player.h"
 
 #include <set>
+#include <span>
 
 #include "engine/core/arithmetic.h"
 #include "playtest/habits/habits.h"
