@@ -1,6 +1,8 @@
 // What beings do with their years: travel, searches, hunts and fights, and the deeds that change the world.
+#include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/npc_ai_manager.h"
+#include "world/behaviour/roster.h"
 #include "world/fight/game_fun.h"
 #include "world_fixture.h"
 
@@ -161,6 +163,19 @@ TEST_F(Conduct, ARobberyCanKillEitherSide) {
   EXPECT_THAT(robber.goods, ElementsAre(prize.id));
 }
 
+TEST_F(Conduct, HuntersOfTheSameYearSeeThatAHolderHasBeenRobbed) {
+  D_Npc& robber = AddBeing(3);
+  D_Npc& holder = AddBeing(1);
+  D_Goods& prize = AddTreasure(2);
+  prize.att = 1;
+  prize.SetDirector(holder);
+  const KnownPowers turn;
+  const float armed = KnownPowers::Of(holder.id);
+  robber.SetFindGoods(prize);
+  Pursue(robber, {999, 1999});
+  EXPECT_EQ(KnownPowers::Of(holder.id), armed - 1);
+}
+
 TEST_F(Conduct, AHeldLandIsRobbedOnlyWhileItsSlotIsMarked) {
   D_Npc& robber = AddBeing(3);
   D_Cave& own = AddLand(1, 5);
@@ -229,6 +244,21 @@ TEST_F(Conduct, ATeacherReachesOnlyLesserBeingsOfTheCircleDrawn) {
   EXPECT_EQ(std::pair(kin.exp, stranger.exp), std::pair(0, 10));
   Act(teacher, NpcStep::指点生灵, {0});
   EXPECT_EQ(std::pair(kin.exp, stranger.exp), std::pair(10, 10));
+}
+
+TEST_F(Conduct, EveryPupilInACrowdIsDrawnByItsOwnNumber) {
+  const D_Npc& teacher = AddBeing(2);
+  std::vector<int> pupils;
+  for (int index = 0; index < 400; ++index) {
+    const D_Npc& npc = AddBeing(index > 150 && index % 3 == 0 ? 1 : 2);
+    if (npc.Level == 1) pupils.push_back(npc.id);
+  }
+  const Roster roster;
+  ASSERT_TRUE(roster.HasPupil(teacher, C_Enume::cductType::同族));
+  for (int64_t draw = 0; draw < std::ssize(pupils); ++draw) {
+    Script({draw});
+    EXPECT_EQ(roster.DrawPupil(teacher, C_Enume::cductType::同族).id, pupils[draw]);
+  }
 }
 
 TEST_F(Conduct, ForcesAreFoundedToOnePastTheLimit) {
