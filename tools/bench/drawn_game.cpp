@@ -1,5 +1,7 @@
 #include "drawn_game.h"
 
+#include <thread>
+
 #include "driver/late_world.h"
 #include "engine/scene/stage.h"
 
@@ -23,6 +25,14 @@ void DrawnGame::StartLate(int living, const std::function<void(D_Main&)>& prepar
     fresh.funTip = Tables().funcItem.Keys();
     if (prepare) prepare(fresh);
   });
+}
+
+void DrawnGame::LookAround() {
+  for (float seconds = 0; seconds < 2; seconds += kFrame) {
+    const auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(kFrame);
+    Step(kFrame);
+    std::this_thread::sleep_until(due);
+  }
 }
 
 void DrawnGame::Step(float seconds) {

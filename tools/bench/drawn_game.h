@@ -22,6 +22,9 @@ class DrawnGame : private Window, public Session {
 
   // Launches into a late world that has nothing left to announce.
   void StartLate(int living, const std::function<void(D_Main&)>& prepare = {});
+  // Two seconds at the pace of play, as pass before a player's first tap.
+  void LookAround();
+
   void Step(float seconds) override;
 
   // Sets this to zero to measure from now on.

@@ -17,6 +17,7 @@ enum class Seen { Universe, World };
 void Frame(benchmark::State& state, Seen seen, const std::vector<std::string_view>& buttons, int effect = 0) {
   DrawnGame game(state);
   game.StartLate(kLiving);
+  game.LookAround();
   game.longestFrame = {};
   if (seen == Seen::World) game.ChangeView();
   if (!buttons.empty() || effect != 0) game.longestFrame = {};

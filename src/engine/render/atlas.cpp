@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/render/font.h"
-#include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 
 namespace quillon {
@@ -19,6 +18,12 @@ constexpr uint64_t kIdleFrames = 3600;
 constexpr int kMostHalvings = 5;
 // Linear filtering shrinks cleanly to about half; beyond that it skips pixels, and a halved copy takes over.
 constexpr float kHalveBelow = 0.53f;
+
+int HalvingsFor(float scale) {
+  int halvings = 0;
+  for (; scale < kHalveBelow && halvings < kMostHalvings; scale *= 2) ++halvings;
+  return halvings;
+}
 
 // Filtering reads one texel beyond the edge, and must find there what a texture of its own would give.
 Texels WithRim(const Texels& inner) {
@@ -69,25 +74,25 @@ void Atlas::BeginFrame() {
   white_ = {};
 }
 
+void Atlas::Expect(std::span<const Sprite* const> sprites, float scale) { stock_.Order(sprites, HalvingsFor(scale)); }
+
 const Region& Atlas::SpriteAt(const Sprite& sprite, float scale) {
-  int halvings = 0;
-  for (; scale < kHalveBelow && halvings < kMostHalvings; scale *= 2) ++halvings;
+  const int halvings = HalvingsFor(scale);
   SpriteEntry& entry = sprites_[{&sprite, halvings}];
   entry.lastFrame = frame_;
   if (entry.region.texture) return entry.region;
 
   // A damaged file is reported once, and then drawn as nothing.
-  Texels texels{{1, 1}, {0}};
-  Guard([&] { texels = Texels::From(Picture::Load(sprite)); });
-  const bool opaque = texels.IsOpaque();
-  for (int i = 0; i < halvings && std::min(texels.size.x, texels.size.y) > 1; ++i) texels = texels.Halved();
+  SpriteStock::Pixels pixels;
+  Guard([&] { pixels = stock_.Take(sprite, halvings); });
+  const Texels& texels = pixels.texels;
   if (std::max(texels.size.x, texels.size.y) <= kLargestPacked) {
     entry.region = Pack(texels);
   } else {
     entry.own = std::make_unique<Texture>(texels);
     entry.region = {entry.own.get(), {{0, 0}, {1, 1}}};
   }
-  entry.region.opaque = opaque;
+  entry.region.opaque = pixels.opaque;
   return entry.region;
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/texture.h"
+#include "engine/render/sprite_stock.h"
 
 namespace quillon {
 
@@ -43,6 +43,8 @@ class Atlas {
 
   // `scale` is how many pixels of the screen one of the sprite's covers.
   const Region& SpriteAt(const Sprite& sprite, float scale);
+  // These may be asked for at that scale later on.
+  void Expect(std::span<const Sprite* const> sprites, float scale);
   const Glyph& GlyphFor(GlyphKey key);
   const Region& White();
 
@@ -61,6 +63,7 @@ class Atlas {
   Region Pack(const Texels& texels);
   glm::ivec2 Reserve(glm::ivec2 size);
 
+  SpriteStock stock_;
   std::list<Texture> pages_;
   std::vector<Shelf> shelves_;                                    // of the last page
   std::map<std::pair<const Sprite*, int>, SpriteEntry> sprites_;  // by the number of halvings

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/image.h"
 
 namespace quillon {
 namespace {
@@ -16,6 +17,14 @@ namespace {
 constexpr float kLargestGlyph = 400;
 // Letters and digits stand so close that their places must be finer than a pixel; ideographs gain more from the grid.
 constexpr char32_t kFirstIdeographic = 0x2E80;
+
+// How often the scene is searched for pictures that are not on show yet.
+constexpr uint64_t kFramesBetweenLooks = 15;
+
+void CollectSprites(const Node& node, std::vector<const Sprite*>& sprites) {
+  if (const auto* image = node.TryGet<Image>(); image && image->GetSprite()) sprites.push_back(image->GetSprite());
+  for (int index = 0; index < node.ChildCount(); ++index) CollectSprites(node.ChildAt(index), sprites);
+}
 
 // Neither scaled nor turned, though perhaps mirrored.
 bool IsAtRest(const Affine& transform) {
@@ -46,6 +55,10 @@ void Painter::Paint(const Stage& stage) {
   glClear(GL_COLOR_BUFFER_BIT);
   stage.Draw(*this);
   batch_->Flush(screen_);
+  if (++frames_ % kFramesBetweenLooks != 0) return;
+  std::vector<const Sprite*> sprites;
+  CollectSprites(stage.Root(), sprites);
+  atlas_->Expect(sprites, pixelsPerUnit_);
 }
 
 Rect Painter::ToPixels(const Rect& onCanvas) const {

@@ -58,6 +58,7 @@ class Painter {
   std::unique_ptr<MeshPainter> meshes_;
   Vec2 screen_{1};
   float pixelsPerUnit_ = 1;
+  uint64_t frames_ = 0;
 };
 
 }  // namespace quillon
