@@ -22,7 +22,9 @@ constexpr char32_t kFirstIdeographic = 0x2E80;
 constexpr uint64_t kFramesBetweenLooks = 15;
 
 void CollectSprites(const Node& node, std::vector<const Sprite*>& sprites) {
-  if (const auto* image = node.TryGet<Image>(); image && image->GetSprite()) sprites.push_back(image->GetSprite());
+  const auto* image = node.TryGet<Image>();
+  // A backdrop that covers the canvas is magnified, and would have no use for a halved copy.
+  if (image && image->GetSprite() && image->mode != Image::Mode::Cover) sprites.push_back(image->GetSprite());
   for (int index = 0; index < node.ChildCount(); ++index) CollectSprites(node.ChildAt(index), sprites);
 }
 

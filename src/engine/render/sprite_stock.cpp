@@ -11,7 +11,7 @@ namespace quillon {
 namespace {
 
 constexpr float kFewestPixels = 400 * 400;  // anything smaller decodes in about a millisecond
-constexpr float kMostBytes = 40 << 20;
+constexpr float kMostBytes = 32 << 20;
 
 SpriteStock::Pixels Shrunk(SpriteStock::Pixels pixels, int halvings) {
   for (; pixels.halvings < halvings; ++pixels.halvings) {
@@ -65,7 +65,8 @@ SpriteStock::Pixels SpriteStock::Take(const Sprite& sprite, int halvings) {
   Receive();
   const auto stocked = shelf_.find(&sprite);
   if (stocked == shelf_.end() || stocked->second.halvings > halvings) return Decode(sprite, halvings);
-  return Shrunk(stocked->second, halvings);
+  if (stocked->second.halvings < halvings) return Shrunk(stocked->second, halvings);
+  return std::move(shelf_.extract(stocked).mapped());
 }
 
 }  // namespace quillon

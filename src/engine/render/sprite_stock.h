@@ -30,6 +30,7 @@ class SpriteStock {
   void Order(std::span<const Sprite* const> sprites, int halvings);
 
   // From the stock where that holds the sprite at least as large, and else from its file. Throws for a damaged one.
+  // A copy of the very size that was ordered leaves the stock, since the taker keeps it from then on.
   Pixels Take(const Sprite& sprite, int halvings);
 
  private:
