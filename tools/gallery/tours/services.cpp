@@ -25,7 +25,11 @@ const Tour cloud("cloud", [](Visit& game) {
   game.Tap("btn_setting");
   game.Tap("Btn_Cloud");
   game.Shoot("sheet");
-  game.Tap("CloudPanel/Btn_Up");
+  // With no frame after the press, since the reply would arrive in it.
+  const Vec2 upload = Player::At("CloudPanel/Btn_Up").CanvasBounds().Centre();
+  Stage::Current().input.PointerDown(upload);
+  Stage::Current().input.PointerUp(upload);
+  if (!Player::IsShown("CloudPanel/waitPanel")) Fail("The upload shows no wait overlay");
   game.Shoot("waiting", 0);
   game.Wait(3);
   const std::string label = Player::TextOf("CloudPanel/upT");
