@@ -36,7 +36,6 @@ class RawSocket {
     }
     return bytes;
   }
-  void EndSending() const { shutdown(descriptor_, SHUT_WR); }
 
  private:
   friend class RawServer;

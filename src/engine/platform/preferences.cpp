@@ -72,10 +72,6 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
   Set(key, boost::json::string(RepairUtf8(value)));
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-  if (Values().erase(key) > 0) Write();
-}
-
 void Preferences::Reload() { Cached().file.reset(); }
 
 }  // namespace quillon

@@ -18,7 +18,6 @@ class Preferences {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
-  static void DeleteKey(std::string_view key);
 
   // Forgets what was read, as a new start of the game would.
   static void Reload();

@@ -44,8 +44,6 @@ class Painter {
   // For use within DrawRaw.
   MeshPainter& Meshes() const { return *meshes_; }
 
-  float PixelsPerUnit() const { return pixelsPerUnit_; }
-
  private:
   Rect ToPixels(const Rect& onCanvas) const;
   Affine ToPixels(const Placement& placement) const;

@@ -39,8 +39,6 @@ Stage& Stage::Current() {
   return *current;
 }
 
-bool Stage::Exists() { return current != nullptr; }
-
 Node& Stage::Instantiate(std::string_view name, Node& parent) {
   return SceneBuilder::Build(ReadSceneFile(fmt::format("{}.xml", name)), parent);
 }

@@ -29,7 +29,6 @@ class Stage {
   ~Stage();
 
   static Stage& Current();
-  static bool Exists();
 
   // The change happens at the start of the next frame. A scene that fails to load throws out of that Step.
   void LoadScene(std::string name) { nextScene_ = std::move(name); }

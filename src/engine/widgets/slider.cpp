@@ -17,12 +17,6 @@ void Slider::Describe(Fields& fields) {
   fields.Binding("onValueChanged", onValueChanged);
 }
 
-void Slider::SetRange(float min, float max) {
-  min_ = min;
-  max_ = max;
-  SetValue(value_);
-}
-
 void Slider::SetValue(float value) {
   value_ = std::clamp(wholeNumbers_ ? std::round(value) : value, min_, std::max(min_, max_));
   const float share = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;

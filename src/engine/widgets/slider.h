@@ -9,9 +9,8 @@ namespace quillon {
 class Slider : public Behaviour {
  public:
   float Value() const { return value_; }
-  // These two raise no event: that is for the player's changes.
+  // Raises no event: that is for the player's changes.
   void SetValue(float value);
-  void SetRange(float min, float max);
 
   void Describe(Fields& fields) override;
   bool TakesTaps() const override { return interactable_; }

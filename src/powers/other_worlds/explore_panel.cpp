@@ -101,7 +101,7 @@ void ExplorePanel::RandomKind(bool isAD, bool rWorld) {
 }
 
 std::string ExplorePanel::GetNpc(int64_t power1, int64_t power2) {
-  return SignedUrl(Settings::Current().ServerUrl("/vorn/rand.php"),
+  return SignedUrl(GameConfig::OpponentUrl(),
                    fmt::format("plat_id={}&user_key={}&level={}&power1={}&power2={}", GameConfig::PlatID,
                                NetworkTool::UrlEncode(DeviceIdentifier()), World().Get_Word_Level(), power1, power2));
 }
