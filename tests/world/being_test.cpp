@@ -139,7 +139,7 @@ TEST_F(Draws, ComeInTheirFixedOrder) {
   Script({1, 1, 5, 5, 701, 702, 703});
   RandomProp(true, 2, npc);
   EXPECT_EQ(std::tuple(npc.Level, npc.elem, npc.mID, npc.pID, npc.aiData.mapID), std::tuple(2, 2, 2, 5, 2));
-  EXPECT_EQ(npc.prop, (Amounts{{P::特性, 201}, {P::根骨, 701}, {P::悟性, 702}, {P::敬畏, 703}}));
+  EXPECT_EQ(npc.prop, (D_Npc::Attributes{{P::特性, 201}, {P::根骨, 701}, {P::悟性, 702}, {P::敬畏, 703}}));
   EXPECT_EQ(npc.aiData.Position(), *Geography::Shipped().Slot(2, 5));
 
   D_Cave cave;

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
+#include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,14 +14,21 @@
 
 namespace quillon {
 
-// Adding or erasing a key invalidates references to the values.
-template <class Value>
+// Adding or erasing a key invalidates references to the values. With `InPlace` above 0, so many entries live inside
+// the map itself, which spares a record that is read every year a trip to memory elsewhere.
+template <class Value, size_t InPlace = 0>
 class SmallMap {
  public:
   using key_type = int;
   using mapped_type = Value;
   using value_type = std::pair<int, Value>;
-  using const_iterator = typename std::vector<value_type>::const_iterator;
+
+ private:
+  using Storage =
+      std::conditional_t<InPlace == 0, std::vector<value_type>, boost::container::small_vector<value_type, InPlace>>;
+
+ public:
+  using const_iterator = typename Storage::const_iterator;
 
   SmallMap() = default;
   SmallMap(std::initializer_list<value_type> entries) {
@@ -60,7 +70,7 @@ class SmallMap {
   bool operator==(const SmallMap&) const = default;
 
  private:
-  std::vector<value_type> entries_;
+  Storage entries_;
 };
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #include "ui/beings/being_sheet.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/markup.h"
 #include "engine/widgets/scroll_view.h"
@@ -39,7 +40,7 @@ std::string AgeText(const D_Npc& npc) {
   return limit == kImmortal ? "永生" : fmt::format("{}/{}岁", std::min(npc.GetAge(), limit), limit);
 }
 
-void FillPage(const Node& page, const std::vector<int>& ids, void (*fill)(int id, const Node& item)) {
+void FillPage(const Node& page, std::span<const int> ids, void (*fill)(int id, const Node& item)) {
   auto& scroll = page.Get<ScrollView>();
   TransformEx::HideChilds(scroll.Content());
   for (int index = 0; const int id : ids) fill(id, GameScript::GetParentItem(scroll.Content(), index++));

@@ -2,6 +2,7 @@
 // Its sources are named for what they do, and each section below says which one it is.
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ class NPC_AI;
 
 class D_Npc : public WorldRecord {
  public:
+  // What a yearly turn reads of every being lies in its own record up to these counts: the attributes that a being
+  // nearly always has, its skills, and as many treasures as the highest level may hold.
+  using Attributes = SmallMap<int, 8>;
+  using Skills = boost::container::small_vector<int, 8>;
+  using Treasures = boost::container::small_vector<int, 6>;
+
   // ---- The record: d_npc.cpp
   // Draws the figure's picture.
   D_Npc();
@@ -109,12 +116,12 @@ class D_Npc : public WorldRecord {
   int isGW = 1;      // 0 once no skill is left to learn
   int elem = 0;
   int hm = 0;                  // 1 when it holds violet qi
-  Amounts prop;                // attributes, by figure_prop
-  Amounts foodAdd;             // not saved: the bonuses from eaten foods
+  Attributes prop;             // attributes, by figure_prop
+  Attributes foodAdd;          // not saved: the bonuses from eaten foods
   const NPC_AI* ai = nullptr;  // not saved: the behaviour of aiData.step; none until a loaded being's first turn
   D_AI aiData;
-  std::vector<int> skills;   // in the order of learning
-  std::vector<int> goods;    // the treasures that it holds
+  Skills skills;             // in the order of learning
+  Treasures goods;           // the treasures that it holds
   std::vector<int> foods;    // the foods that it has eaten, each once
   std::vector<int> c_goods;  // the treasures that it has forged
   std::vector<D_Mail> mail;  // its life course

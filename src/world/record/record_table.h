@@ -1,12 +1,16 @@
 // The saved records of one kind by id, in the order in which they were added. A record is never removed, and keeps
 // its address while the table lives. Walking the table gives the records themselves; a record added during a walk is
 // not visited by it.
+//
+// The records stand side by side in blocks, in the order in which they were added, so that a yearly walk over ten
+// thousand beings reads memory in sequence instead of chasing one allocation each.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -45,15 +49,20 @@ class RecordTable {
 
   struct Entry {
     int id;
-    std::unique_ptr<Record> record;
+    Record* record;
   };
+
+  RecordTable() = default;
+  RecordTable(const RecordTable&) = delete;
+  RecordTable& operator=(const RecordTable&) = delete;
+  ~RecordTable() { Destroy(); }
 
   // Null for an id that names no record.
   Record* Find(int id) const {
     if (entries_.empty()) return nullptr;
     // Ids are handed out in sequence, so a record nearly always stands where its id says.
     const auto guess = static_cast<size_t>(int64_t{id} - entries_.front().id);
-    if (guess < entries_.size() && entries_[guess].id == id) return entries_[guess].record.get();
+    if (guess < entries_.size() && entries_[guess].id == id) return entries_[guess].record;
     if (strays_.empty()) return nullptr;
     const auto found = strays_.find(id);
     return found == strays_.end() ? nullptr : found->second;
@@ -76,7 +85,7 @@ class RecordTable {
   }
   Record& Put(int id, Record record) {
     if (Record* stored = Find(id)) return *stored = std::move(record);
-    Record& stored = *entries_.emplace_back(Entry{id, std::make_unique<Record>(std::move(record))}).record;
+    Record& stored = *entries_.emplace_back(Entry{id, Store(std::move(record))}).record;
     if (Find(id) != &stored) strays_[id] = &stored;
     return stored;
   }
@@ -85,14 +94,14 @@ class RecordTable {
   void Remove(int id) {
     const auto found = std::ranges::find(entries_, id, &Entry::id);
     if (found == entries_.end()) return;
-    removed_.push_back(std::move(found->record));
     entries_.erase(found);
     strays_.clear();
-    for (const Entry& entry : entries_) strays_[entry.id] = entry.record.get();
+    for (const Entry& entry : entries_) strays_[entry.id] = entry.record;
   }
 
   // Only a load starts a table afresh.
   void clear() {
+    Destroy();
     entries_.clear();
     strays_.clear();
   }
@@ -106,8 +115,38 @@ class RecordTable {
   Iterator<const Record> end() const { return {this, size()}; }
 
  private:
+  // About 16 KiB a block: few enough allocations, and little left unused by a table of a handful.
+  static constexpr size_t kBlockRecords = std::max<size_t>(4, (16 << 10) / sizeof(Record));
+
+  struct Block {
+    alignas(Record) std::byte bytes[kBlockRecords * sizeof(Record)];
+  };
+
+  Record* Store(Record record) {
+    if (blocks_.empty() || lastBlockUsed_ == kBlockRecords) {
+      blocks_.push_back(std::make_unique_for_overwrite<Block>());
+      lastBlockUsed_ = 0;
+    }
+    void* place = blocks_.back()->bytes + lastBlockUsed_ * sizeof(Record);
+    Record* stored = new (place) Record(std::move(record));
+    ++lastBlockUsed_;
+    return stored;
+  }
+
+  // Every record ever stored, a removed one too.
+  void Destroy() {
+    for (size_t block = 0; block < blocks_.size(); ++block) {
+      const size_t used = block + 1 == blocks_.size() ? lastBlockUsed_ : kBlockRecords;
+      auto* records = std::launder(reinterpret_cast<Record*>(blocks_[block]->bytes));
+      std::destroy_n(records, used);
+    }
+    blocks_.clear();
+    lastBlockUsed_ = 0;
+  }
+
   std::vector<Entry> entries_;
-  std::vector<std::unique_ptr<Record>> removed_;
+  std::vector<std::unique_ptr<Block>> blocks_;
+  size_t lastBlockUsed_ = 0;
   std::unordered_map<int, Record*> strays_;  // the records that do not stand where their id says
 };
 

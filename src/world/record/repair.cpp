@@ -21,8 +21,11 @@ void OrFirst(int& key, const auto& table) {
   if (!table.contains(key) && !table.empty()) key = table.Keys().front();
 }
 
+// For the lists of ids that a record keeps in place as well as for vectors.
+void EraseIf(auto& ids, auto unwanted) { ids.erase(std::remove_if(ids.begin(), ids.end(), unwanted), ids.end()); }
+
 void KeepKnown(auto& ids, const auto& table) {
-  std::erase_if(ids, [&](int id) { return !table.contains(id); });
+  EraseIf(ids, [&](int id) { return !table.contains(id); });
 }
 
 void KeepEntries(auto& map, auto sound) {
@@ -145,7 +148,7 @@ void RepairHoldings(D_Main& world) {
 
   std::unordered_set<int> listed;
   for (D_Npc& npc : world.npcList) {
-    std::erase_if(npc.goods, [&](int id) {
+    EraseIf(npc.goods, [&](int id) {
       const D_Goods* treasure = world.goods.Find(id);
       return !treasure || treasure->npcID != npc.id || !listed.insert(id).second;
     });
