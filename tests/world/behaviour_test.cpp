@@ -261,6 +261,53 @@ TEST_F(Conduct, EveryPupilInACrowdIsDrawnByItsOwnNumber) {
   }
 }
 
+// Three races and three forces, none of each included, at four levels; then some beings move between them.
+TEST_F(Conduct, TheRosterCountsEveryCircleAsAWalkOverTheBeingsWould) {
+  using C_Enume::cductType;
+  for (int index = 0; index < 90; ++index) {
+    D_Npc& npc = AddBeing(1 + index % 4);
+    npc.race = index / 4 % 3;
+    npc.force = 100 + index / 12 % 3 - 1;
+  }
+  const auto inCircle = [](const D_Npc& teacher, const D_Npc& npc, int circle) {
+    const bool race = npc.race == teacher.race;
+    const bool force = npc.force == teacher.force;
+    if (npc.Level >= teacher.Level) return false;
+    return circle == cductType::同族 ? race : circle == cductType::同势 ? force : !race && !force;
+  };
+  const auto expectAsWalked = [&](const Roster& roster) {
+    for (const D_Npc& teacher : world().npcList) {
+      for (const int circle : {cductType::同族, cductType::同势, cductType::他人}) {
+        const D_Npc* last = nullptr;
+        int64_t count = 0;
+        for (const D_Npc& npc : world().npcList) {
+          if (inCircle(teacher, npc, circle)) ++count, last = &npc;
+        }
+        ASSERT_EQ(roster.Pupils(teacher, circle), count) << teacher.id << " in " << circle;
+        if (count == 0) continue;
+        Script({count - 1});
+        ASSERT_EQ(roster.DrawPupil(teacher, circle).id, last->id) << teacher.id << " in " << circle;
+      }
+    }
+  };
+
+  const auto move = [&](Roster& roster, size_t first) {
+    for (size_t position = first; position < world().npcList.size(); position += 7) {
+      D_Npc& npc = world().npcList.Nth(position);
+      npc.Level = 1 + (npc.Level + 1) % 4;
+      npc.race = (npc.race + 1) % 3;
+      if (position % 2 == 0) npc.force = 0;
+      roster.Update(position, npc);
+    }
+  };
+
+  Roster roster;
+  move(roster, 0);
+  expectAsWalked(roster);
+  move(roster, 3);
+  expectAsWalked(roster);
+}
+
 TEST_F(Conduct, ForcesAreFoundedToOnePastTheLimit) {
   D_Npc& first = AddBeing(3);
   Act(first, NpcStep::创建势力);

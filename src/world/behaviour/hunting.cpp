@@ -28,11 +28,19 @@ class Hunter {
   const D_Cave* ChooseCave() const {
     const D_Cave* own = World().dCave.Find(npc_.caveID);
     const int ownLevel = own ? own->level : 0;
-    return Choose(World().dCave, [&](const D_Cave& cave) {
-      if (cave.level <= ownLevel || !Suits(cave.elem)) return false;
-      const D_Npc* holder = D_Main::GetCave_Npc(cave);
-      return holder && Dares(holder->id);
+    // The holders lie scattered among ten thousand beings: all of them are sent for before the first is read.
+    std::vector<const D_Cave*> suitable;
+    for (const D_Cave& cave : World().dCave) {
+      if (cave.level <= ownLevel || !Suits(cave.elem)) continue;
+      D_Main::Foresee_Cave_Npc(cave);
+      suitable.push_back(&cave);
+    }
+    std::erase_if(suitable, [&](const D_Cave* cave) {
+      const D_Npc* holder = D_Main::GetCave_Npc(*cave);
+      return !holder || !Dares(holder->id);
     });
+    const auto* chosen = GameTool::RandomOne(suitable);
+    return chosen ? *chosen : nullptr;
   }
 
   // Only a treasure that someone has held is known, and one that now lies about is preferred.

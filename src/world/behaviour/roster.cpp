@@ -1,6 +1,7 @@
 #include "world/behaviour/roster.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/toolkit/game_tool.h"
 #include "world/record/d_main.h"
@@ -10,16 +11,69 @@ namespace quillon {
 Roster::Roster()
     : previous_(current_), levels_(World().npcList.size()), races_(levels_.size()), forces_(levels_.size()) {
   size_t position = 0;
-  for (const D_Npc& npc : World().npcList) Update(position++, npc);
+  for (const D_Npc& npc : World().npcList) {
+    levels_[position] = npc.Level;
+    races_[position] = npc.race;
+    forces_[position++] = npc.force;
+  }
   current_ = this;
 }
 
 Roster::~Roster() { current_ = previous_; }
 
 void Roster::Update(size_t position, const D_Npc& npc) {
+  if (levels_[position] == npc.Level && races_[position] == npc.race && forces_[position] == npc.force) return;
+  if (counted_) Tally(position, -1);
   levels_[position] = npc.Level;
   races_[position] = npc.race;
   forces_[position] = npc.force;
+  if (counted_) Tally(position, 1);
+}
+
+void Roster::Tally(size_t position, int change) const {
+  const int level = levels_[position];
+  const int race = races_[position];
+  const int force = forces_[position];
+  Tally(all_, level, change);
+  Tally(byRace_[race], level, change);
+  Tally(byForce_[force], level, change);
+  Tally(byBoth_[BothKey(race, force)], level, change);
+}
+
+void Roster::Tally(LevelCounts& counts, int level, int change) {
+  // Levels are rows of the table, so they are few and not negative.
+  const auto index = static_cast<size_t>(std::max(level, 0));
+  if (index >= counts.size()) counts.resize(index + 1);
+  counts[index] += change;
+}
+
+int Roster::Below(const LevelCounts& counts, int level) {
+  const auto end = std::min(static_cast<size_t>(std::max(level, 0)), counts.size());
+  int below = 0;
+  for (size_t at = 0; at < end; ++at) below += counts[at];
+  return below;
+}
+
+template <class Key>
+int Roster::Below(const std::unordered_map<Key, LevelCounts>& groups, Key key, int level) {
+  const auto group = groups.find(key);
+  return group == groups.end() ? 0 : Below(group->second, level);
+}
+
+int Roster::Pupils(const D_Npc& teacher, int circle) const {
+  if (!std::exchange(counted_, true)) {
+    for (size_t position = 0; position < levels_.size(); ++position) Tally(position, 1);
+  }
+  const int level = teacher.Level;
+  const int sameRace = Below(byRace_, teacher.race, level);
+  const int sameForce = Below(byForce_, teacher.force, level);
+  switch (circle) {
+    case C_Enume::cductType::同族: return sameRace;
+    case C_Enume::cductType::同势: return sameForce;
+    case C_Enume::cductType::他人:
+      return Below(all_, level) - sameRace - sameForce + Below(byBoth_, BothKey(teacher.race, teacher.force), level);
+    default: return 0;
+  }
 }
 
 // Free of branches, so that the compiler compares several beings at once.
@@ -40,15 +94,8 @@ int Roster::CountPupils(const D_Npc& teacher, int circle, size_t first, size_t c
   }
 }
 
-bool Roster::HasPupil(const D_Npc& teacher, int circle) const {
-  for (size_t first = 0; first < levels_.size(); first += kBlock) {
-    if (CountPupils(teacher, circle, first, kBlock) > 0) return true;
-  }
-  return false;
-}
-
 D_Npc& Roster::DrawPupil(const D_Npc& teacher, int circle) const {
-  int toPass = GameTool::Random(0, CountPupils(teacher, circle, 0, levels_.size()));
+  int toPass = GameTool::Random(0, Pupils(teacher, circle));
   size_t position = 0;
   for (const size_t stride : {kBlock, size_t{1}}) {
     for (; position < levels_.size(); position += stride) {

@@ -1,8 +1,12 @@
 // The level, race and force of every being, packed side by side so that a teacher finds its pupils without visiting
-// the records. During a yearly turn only the being whose turn it is changes any of the three, so one roster serves.
+// the records, and counted by level within each race, force and both once a teacher asks, so that it knows how many
+// pupils there are without looking at any. During a yearly turn only the being whose turn it is changes any of the
+// three, so one roster serves.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace quillon {
@@ -23,15 +27,26 @@ class Roster {
   void Update(size_t position, const D_Npc& npc);
 
   // Pupils are the beings of a lower level within `circle`, a cductType, in the order of the world's table.
-  bool HasPupil(const D_Npc& teacher, int circle) const;
+  int Pupils(const D_Npc& teacher, int circle) const;
+  bool HasPupil(const D_Npc& teacher, int circle) const { return Pupils(teacher, circle) > 0; }
   // Draws uniformly; there must be one.
   D_Npc& DrawPupil(const D_Npc& teacher, int circle) const;
 
  private:
   static constexpr size_t kBlock = 128;  // beings that are counted in one go
 
+  // The beings of a group at each level.
+  using LevelCounts = std::vector<int>;
+
   // Among the positions from `first`, at most `count` of them.
   int CountPupils(const D_Npc& teacher, int circle, size_t first, size_t count) const;
+  // Adds `change` to the counts of the groups of the being at `position`.
+  void Tally(size_t position, int change) const;
+  static void Tally(LevelCounts& counts, int level, int change);
+  static int Below(const LevelCounts& counts, int level);
+  template <class Key>
+  static int Below(const std::unordered_map<Key, LevelCounts>& groups, Key key, int level);
+  static int64_t BothKey(int race, int force) { return (int64_t{race} << 32) | static_cast<uint32_t>(force); }
 
   static inline const Roster* current_ = nullptr;
 
@@ -39,6 +54,12 @@ class Roster {
   std::vector<int> levels_;
   std::vector<int> races_;
   std::vector<int> forces_;
+  // Most years of a small world teach nobody, so the counts are made at the first lesson of a turn.
+  mutable bool counted_ = false;
+  mutable LevelCounts all_;
+  mutable std::unordered_map<int, LevelCounts> byRace_;
+  mutable std::unordered_map<int, LevelCounts> byForce_;
+  mutable std::unordered_map<int64_t, LevelCounts> byBoth_;
 };
 
 }  // namespace quillon
