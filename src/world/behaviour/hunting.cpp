@@ -6,6 +6,7 @@
 #include "foundation/toolkit/game_tool.h"
 #include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
+#include "world/behaviour/thing_elements.h"
 #include "world/fight/game_fun.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
@@ -29,12 +30,11 @@ class Hunter {
     const D_Cave* own = World().dCave.Find(npc_.caveID);
     const int ownLevel = own ? own->level : 0;
     // The holders lie scattered among ten thousand beings: all of them are sent for before the first is read.
-    std::vector<const D_Cave*> suitable;
-    for (const D_Cave& cave : World().dCave) {
-      if (cave.level <= ownLevel || !Suits(cave.elem)) continue;
+    std::vector<const D_Cave*> suitable = Suitable(World().dCave, [&](const D_Cave& cave) {
+      if (cave.level <= ownLevel) return false;
       D_Main::Foresee_Cave_Npc(cave);
-      suitable.push_back(&cave);
-    }
+      return true;
+    });
     std::erase_if(suitable, [&](const D_Cave* cave) {
       const D_Npc* holder = D_Main::GetCave_Npc(*cave);
       return !holder || !Dares(holder->id);
@@ -46,23 +46,36 @@ class Hunter {
   // Only a treasure that someone has held is known, and one that now lies about is preferred.
   const D_Goods* ChooseGoods() const {
     const D_Main& world = World();
-    const D_Goods* unheld = Choose(world.goods, [&](const D_Goods& goods) {
-      return goods.npcID <= 0 && goods.zt >= kOnceHeld && Suits(goods.elem) &&
-             world.map.Get_Npc_Posint(goods.mID, goods.pID);
+    const std::vector<const D_Goods*> suitable =
+        Suitable(world.goods, [](const D_Goods& goods) { return goods.zt >= kOnceHeld; });
+    const D_Goods* unheld = Choose(suitable, [&](const D_Goods& goods) {
+      return goods.npcID <= 0 && world.map.Get_Npc_Posint(goods.mID, goods.pID);
     });
     if (unheld) return unheld;
-    return Choose(world.goods, [&](const D_Goods& goods) {
-      return Suits(goods.elem) && goods.zt >= kOnceHeld && goods.level > 0 && world.npcList.contains(goods.npcID) &&
-             Dares(goods.npcID);
+    return Choose(suitable, [&](const D_Goods& goods) {
+      return goods.level > 0 && world.npcList.contains(goods.npcID) && Dares(goods.npcID);
     });
   }
 
  private:
+  // The things of a suitable element that are also `wanted`, in the order of the table.
   template <class Thing>
-  static const Thing* Choose(const RecordTable<Thing>& things, auto wanted) {
+  std::vector<const Thing*> Suitable(const RecordTable<Thing>& things, auto wanted) const {
+    std::vector<const Thing*> suitable;
+    const std::vector<int>* elements = ThingElements::Of(things);
+    for (size_t position = 0; position < things.size(); ++position) {
+      if (elements && !Suits((*elements)[position])) continue;
+      const Thing& thing = things.Nth(position);
+      if (Suits(thing.elem) && wanted(thing)) suitable.push_back(&thing);
+    }
+    return suitable;
+  }
+
+  template <class Thing>
+  static const Thing* Choose(const std::vector<const Thing*>& things, auto wanted) {
     std::vector<const Thing*> candidates;
-    for (const Thing& thing : things) {
-      if (wanted(thing)) candidates.push_back(&thing);
+    for (const Thing* thing : things) {
+      if (wanted(*thing)) candidates.push_back(thing);
     }
     const auto* chosen = GameTool::RandomOne(candidates);
     return chosen ? *chosen : nullptr;

@@ -61,6 +61,7 @@ int Roster::Below(const std::unordered_map<Key, LevelCounts>& groups, Key key, i
 }
 
 int Roster::Pupils(const D_Npc& teacher, int circle) const {
+  if (!counted_ && ++walks_ <= kWalksBeforeCounting) return CountPupils(teacher, circle, 0, levels_.size());
   if (!std::exchange(counted_, true)) {
     for (size_t position = 0; position < levels_.size(); ++position) Tally(position, 1);
   }

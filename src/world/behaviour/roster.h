@@ -1,5 +1,5 @@
 // The level, race and force of every being, packed side by side so that a teacher finds its pupils without visiting
-// the records, and counted by level within each race, force and both once a teacher asks, so that it knows how many
+// the records, and in a crowded world counted by level within each race, force and both, so that it knows how many
 // pupils there are without looking at any. During a yearly turn only the being whose turn it is changes any of the
 // three, so one roster serves.
 #pragma once
@@ -54,7 +54,11 @@ class Roster {
   std::vector<int> levels_;
   std::vector<int> races_;
   std::vector<int> forces_;
-  // Most years of a small world teach nobody, so the counts are made at the first lesson of a turn.
+  // A small world teaches once a year or less, and a count by walking is cheaper than making the counts; a crowded
+  // one teaches dozens of times, so after a few walks the counts are made and kept.
+  static constexpr int kWalksBeforeCounting = 8;
+
+  mutable int walks_ = 0;
   mutable bool counted_ = false;
   mutable LevelCounts all_;
   mutable std::unordered_map<int, LevelCounts> byRace_;
