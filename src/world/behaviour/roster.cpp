@@ -8,20 +8,27 @@
 
 namespace quillon {
 
-Roster::Roster()
-    : previous_(current_), levels_(World().npcList.size()), races_(levels_.size()), forces_(levels_.size()) {
-  size_t position = 0;
-  for (const D_Npc& npc : World().npcList) {
-    levels_[position] = npc.Level;
-    races_[position] = npc.race;
-    forces_[position++] = npc.force;
-  }
-  current_ = this;
-}
+Roster::Roster() : previous_(current_), size_(World().npcList.size()) { current_ = this; }
 
 Roster::~Roster() { current_ = previous_; }
 
+void Roster::List() const {
+  if (std::exchange(listed_, true)) return;
+  levels_.resize(size_);
+  races_.resize(size_);
+  forces_.resize(size_);
+  const auto& beings = World().npcList;
+  for (size_t position = 0; position < size_; ++position) {
+    const D_Npc& npc = beings.Nth(position);
+    levels_[position] = npc.Level;
+    races_[position] = npc.race;
+    forces_[position] = npc.force;
+  }
+}
+
 void Roster::Update(size_t position, const D_Npc& npc) {
+  // Until a teacher asks, the records themselves are the roster.
+  if (!listed_ || position >= size_) return;
   if (levels_[position] == npc.Level && races_[position] == npc.race && forces_[position] == npc.force) return;
   if (counted_) Tally(position, -1);
   levels_[position] = npc.Level;
@@ -60,11 +67,16 @@ int Roster::Below(const std::unordered_map<Key, LevelCounts>& groups, Key key, i
   return group == groups.end() ? 0 : Below(group->second, level);
 }
 
+bool Roster::Counted() const {
+  if (counted_ || ++walks_ <= kWalksBeforeCounting) return counted_;
+  counted_ = true;
+  for (size_t position = 0; position < size_; ++position) Tally(position, 1);
+  return true;
+}
+
 int Roster::Pupils(const D_Npc& teacher, int circle) const {
-  if (!counted_ && ++walks_ <= kWalksBeforeCounting) return CountPupils(teacher, circle, 0, levels_.size());
-  if (!std::exchange(counted_, true)) {
-    for (size_t position = 0; position < levels_.size(); ++position) Tally(position, 1);
-  }
+  List();
+  if (!Counted()) return CountPupils(teacher, circle, 0, size_);
   const int level = teacher.Level;
   const int sameRace = Below(byRace_, teacher.race, level);
   const int sameForce = Below(byForce_, teacher.force, level);
@@ -77,9 +89,18 @@ int Roster::Pupils(const D_Npc& teacher, int circle) const {
   }
 }
 
+bool Roster::HasPupil(const D_Npc& teacher, int circle) const {
+  List();
+  if (Counted()) return Pupils(teacher, circle) > 0;
+  for (size_t first = 0; first < size_; first += kBlock) {
+    if (CountPupils(teacher, circle, first, kBlock) > 0) return true;
+  }
+  return false;
+}
+
 // Free of branches, so that the compiler compares several beings at once.
 int Roster::CountPupils(const D_Npc& teacher, int circle, size_t first, size_t count) const {
-  const size_t end = std::min(first + count, levels_.size());
+  const size_t end = std::min(first + count, size_);
   const auto countLower = [&](auto inCircle) {
     int pupils = 0;
     for (size_t at = first; at < end; ++at) pupils += static_cast<int>(levels_[at] < teacher.Level) & inCircle(at);

@@ -28,14 +28,17 @@ class D_Cave : public WorldRecord {
   int elem = 0;
   int type = 0;   // a caveType row
   int value = 0;  // size of the bonus
-  std::string name;
 
  private:
   friend class D_Main;
 
   void Keys(Archive& archive) override;
 
+  // Before the name, so that a hunter finds its holder in the same line of memory as its level and element.
   D_Npc* lastHolder_ = nullptr;  // it still holds the land if its caveID says so
+
+ public:
+  std::string name;
 };
 
 // A treasure.
@@ -49,6 +52,7 @@ class D_Goods : public WorldRecord {
   // Takes the treasure from its holder and names the new one, whose own list is left to the caller.
   void SetNpcID(const D_Npc& npc);
 
+  // What a hunter weighs comes before the name, so that it finds it all in one line of memory.
   int id = 0;
   int mID = 0;
   int pID = 0;
@@ -56,11 +60,11 @@ class D_Goods : public WorldRecord {
   int cTime = 0;  // year of creation
   int npcID = 0;  // the holder; 0 or kReleased for none
   int cyID = 0;   // the being that it was made by or for
-  std::string name;
   int elem = 0;
   int level = 0;  // an equipLevel row
   int type = 0;   // an equipType row
   int att = 0;    // power that it adds to its holder
+  std::string name;
 
  private:
   void Keys(Archive& archive) override;
