@@ -34,57 +34,81 @@ void Roster::Update(size_t position, const D_Npc& npc) {
   levels_[position] = npc.Level;
   races_[position] = npc.race;
   forces_[position] = npc.force;
-  if (counted_) Tally(position, 1);
-}
-
-void Roster::Tally(size_t position, int change) const {
-  const int level = levels_[position];
-  const int race = races_[position];
-  const int force = forces_[position];
-  Tally(all_, level, change);
-  Tally(byRace_[race], level, change);
-  Tally(byForce_[force], level, change);
-  Tally(byBoth_[BothKey(race, force)], level, change);
-}
-
-void Roster::Tally(LevelCounts& counts, int level, int change) {
-  // Levels are rows of the table, so they are few and not negative.
-  const auto index = static_cast<size_t>(std::max(level, 0));
-  if (index >= counts.size()) counts.resize(index + 1);
-  counts[index] += change;
-}
-
-int Roster::Below(const LevelCounts& counts, int level) {
-  const auto end = std::min(static_cast<size_t>(std::max(level, 0)), counts.size());
-  int below = 0;
-  for (size_t at = 0; at < end; ++at) below += counts[at];
-  return below;
-}
-
-template <class Key>
-int Roster::Below(const std::unordered_map<Key, LevelCounts>& groups, Key key, int level) {
-  const auto group = groups.find(key);
-  return group == groups.end() ? 0 : Below(group->second, level);
+  // A new force, say, has no counts yet: they are made again when next asked for.
+  if (counted_ && !Tally(position, 1)) counted_ = false;
 }
 
 bool Roster::Counted() const {
-  if (counted_ || ++walks_ <= kWalksBeforeCounting) return counted_;
-  counted_ = true;
+  if (!counted_ && ++walks_ > kWalksBeforeCounting) Count();
+  return counted_;
+}
+
+void Roster::Count() const {
+  raceIDs_.clear();
+  forceIDs_.clear();
+  int top = 0;
+  for (size_t position = 0; position < size_; ++position) {
+    SlotOf(raceIDs_, races_[position]);
+    SlotOf(forceIDs_, forces_[position]);
+    top = std::max(top, levels_[position]);
+  }
+  levelCount_ = static_cast<size_t>(top) + 1;
+  const size_t races = raceIDs_.size();
+  const size_t forces = forceIDs_.size();
+  all_.assign(levelCount_, 0);
+  byRace_.assign(races * levelCount_, 0);
+  byForce_.assign(forces * levelCount_, 0);
+  byBoth_.assign(races * forces * levelCount_, 0);
   for (size_t position = 0; position < size_; ++position) Tally(position, 1);
+  counted_ = true;
+}
+
+bool Roster::Tally(size_t position, int change) const {
+  // Levels are rows of the table, so they are few and not negative.
+  const auto level = static_cast<size_t>(std::max(levels_[position], 0));
+  const std::optional<size_t> race = FindSlot(raceIDs_, races_[position]);
+  const std::optional<size_t> force = FindSlot(forceIDs_, forces_[position]);
+  if (!race || !force || level >= levelCount_) return false;
+  all_[level] += change;
+  byRace_[*race * levelCount_ + level] += change;
+  byForce_[*force * levelCount_ + level] += change;
+  byBoth_[(*race * forceIDs_.size() + *force) * levelCount_ + level] += change;
   return true;
+}
+
+size_t Roster::SlotOf(std::vector<int>& ids, int id) {
+  if (const std::optional<size_t> slot = FindSlot(ids, id)) return *slot;
+  ids.push_back(id);
+  return ids.size() - 1;
+}
+
+std::optional<size_t> Roster::FindSlot(const std::vector<int>& ids, int id) {
+  const auto found = std::ranges::find(ids, id);
+  return found == ids.end() ? std::nullopt : std::optional(static_cast<size_t>(found - ids.begin()));
+}
+
+int Roster::Below(const std::vector<int>& counts, size_t first, int level) const {
+  const size_t end = std::min(static_cast<size_t>(std::max(level, 0)), levelCount_);
+  int below = 0;
+  for (size_t at = 0; at < end; ++at) below += counts[first + at];
+  return below;
 }
 
 int Roster::Pupils(const D_Npc& teacher, int circle) const {
   List();
   if (!Counted()) return CountPupils(teacher, circle, 0, size_);
   const int level = teacher.Level;
-  const int sameRace = Below(byRace_, teacher.race, level);
-  const int sameForce = Below(byForce_, teacher.force, level);
+  const std::optional<size_t> race = FindSlot(raceIDs_, teacher.race);
+  const std::optional<size_t> force = FindSlot(forceIDs_, teacher.force);
+  const int sameRace = race ? Below(byRace_, *race * levelCount_, level) : 0;
+  const int sameForce = force ? Below(byForce_, *force * levelCount_, level) : 0;
   switch (circle) {
     case C_Enume::cductType::同族: return sameRace;
     case C_Enume::cductType::同势: return sameForce;
-    case C_Enume::cductType::他人:
-      return Below(all_, level) - sameRace - sameForce + Below(byBoth_, BothKey(teacher.race, teacher.force), level);
+    case C_Enume::cductType::他人: {
+      const int both = race && force ? Below(byBoth_, (*race * forceIDs_.size() + *force) * levelCount_, level) : 0;
+      return Below(all_, 0, level) - sameRace - sameForce + both;
+    }
     default: return 0;
   }
 }
@@ -98,16 +122,31 @@ bool Roster::HasPupil(const D_Npc& teacher, int circle) const {
   return false;
 }
 
-// Free of branches, so that the compiler compares several beings at once.
+// Free of branches and of loads through members, so that the compiler compares several beings at once.
 int Roster::CountPupils(const D_Npc& teacher, int circle, size_t first, size_t count) const {
   const size_t end = std::min(first + count, size_);
+  const int* levels = levels_.data();
+  const int* races = races_.data();
+  const int* forces = forces_.data();
+  const int level = teacher.Level;
+  const int race = teacher.race;
+  const int force = teacher.force;
   const auto countLower = [&](auto inCircle) {
+    const auto pupil = [&](size_t at) { return static_cast<int>(levels[at] < level) & inCircle(at); };
+    // In runs of a fixed length, which the compiler turns into a few wide comparisons.
+    constexpr size_t kRun = 8;
     int pupils = 0;
-    for (size_t at = first; at < end; ++at) pupils += static_cast<int>(levels_[at] < teacher.Level) & inCircle(at);
+    size_t at = first;
+    for (; at + kRun <= end; at += kRun) {
+      int run = 0;
+      for (size_t next = 0; next < kRun; ++next) run += pupil(at + next);
+      pupils += run;
+    }
+    for (; at < end; ++at) pupils += pupil(at);
     return pupils;
   };
-  const auto sameRace = [&](size_t at) { return static_cast<int>(races_[at] == teacher.race); };
-  const auto sameForce = [&](size_t at) { return static_cast<int>(forces_[at] == teacher.force); };
+  const auto sameRace = [&](size_t at) { return static_cast<int>(races[at] == race); };
+  const auto sameForce = [&](size_t at) { return static_cast<int>(forces[at] == force); };
   switch (circle) {
     case C_Enume::cductType::同族: return countLower(sameRace);
     case C_Enume::cductType::同势: return countLower(sameForce);

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 namespace quillon {
@@ -38,22 +38,20 @@ class Roster {
   // dozens of times, so after a few walks the counts are made and kept.
   static constexpr int kWalksBeforeCounting = 16;
 
-  // The beings of a group at each level.
-  using LevelCounts = std::vector<int>;
-
   // Fills the lists on first use.
   void List() const;
   // Among the positions from `first`, at most `count` of them.
   int CountPupils(const D_Npc& teacher, int circle, size_t first, size_t count) const;
   // Whether the counts are there, or are worth making now.
   bool Counted() const;
-  // Adds `change` to the counts of the groups of the being at `position`.
-  void Tally(size_t position, int change) const;
-  static void Tally(LevelCounts& counts, int level, int change);
-  static int Below(const LevelCounts& counts, int level);
-  template <class Key>
-  static int Below(const std::unordered_map<Key, LevelCounts>& groups, Key key, int level);
-  static int64_t BothKey(int race, int force) { return (int64_t{race} << 32) | static_cast<uint32_t>(force); }
+  void Count() const;
+  // Adds `change` to the counts of the being at `position`; false when it falls outside them.
+  bool Tally(size_t position, int change) const;
+  // The beings below `level` among the `levels_` counts that begin at `first`.
+  int Below(const std::vector<int>& counts, size_t first, int level) const;
+  // A world has a handful of races and at most a dozen forces, so a search along their ids beats hashing them.
+  static size_t SlotOf(std::vector<int>& ids, int id);
+  static std::optional<size_t> FindSlot(const std::vector<int>& ids, int id);
 
   static inline const Roster* current_ = nullptr;
 
@@ -65,10 +63,15 @@ class Roster {
   mutable std::vector<int> forces_;
   mutable int walks_ = 0;
   mutable bool counted_ = false;
-  mutable LevelCounts all_;
-  mutable std::unordered_map<int, LevelCounts> byRace_;
-  mutable std::unordered_map<int, LevelCounts> byForce_;
-  mutable std::unordered_map<int64_t, LevelCounts> byBoth_;
+  // The counts, each a run of `levelCount_` beings by level: of all, of each race, of each force, and of each race
+  // and force together, by race slot and then force slot.
+  mutable std::vector<int> raceIDs_;
+  mutable std::vector<int> forceIDs_;
+  mutable size_t levelCount_ = 0;
+  mutable std::vector<int> all_;
+  mutable std::vector<int> byRace_;
+  mutable std::vector<int> byForce_;
+  mutable std::vector<int> byBoth_;
 };
 
 }  // namespace quillon

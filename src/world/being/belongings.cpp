@@ -32,7 +32,7 @@ void D_Npc::SetGoods(int goodsID) {
   goods.push_back(goodsID);
 }
 
-void D_Npc::RemovGoods(int goodsID) { goods.erase(std::ranges::remove(goods, goodsID).begin(), goods.end()); }
+void D_Npc::RemovGoods(int goodsID) { goods.erase(std::remove(goods.begin(), goods.end(), goodsID), goods.end()); }
 
 void D_Npc::AddForce() {
   if (force != 0) return;
