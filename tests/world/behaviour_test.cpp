@@ -261,13 +261,14 @@ TEST_F(Conduct, EveryPupilInACrowdIsDrawnByItsOwnNumber) {
   }
 }
 
-// Three races and three forces, none of each included, at four levels; then some beings move between them.
+// Three races and three forces, none of each included, and a few forces of large ids, at four levels; then some
+// beings move between them.
 TEST_F(Conduct, TheRosterCountsEveryCircleAsAWalkOverTheBeingsWould) {
   using C_Enume::cductType;
   for (int index = 0; index < 90; ++index) {
     D_Npc& npc = AddBeing(1 + index % 4);
     npc.race = index / 4 % 3;
-    npc.force = 100 + index / 12 % 3 - 1;
+    npc.force = index % 30 == 0 ? 9'000 + index : 100 + index / 12 % 3 - 1;
   }
   const auto inCircle = [](const D_Npc& teacher, const D_Npc& npc, int circle) {
     const bool race = npc.race == teacher.race;

@@ -44,17 +44,17 @@ bool Roster::Counted() const {
 }
 
 void Roster::Count() const {
-  raceIDs_.clear();
-  forceIDs_.clear();
+  raceSlots_.clear();
+  forceSlots_.clear();
   int top = 0;
   for (size_t position = 0; position < size_; ++position) {
-    SlotOf(raceIDs_, races_[position]);
-    SlotOf(forceIDs_, forces_[position]);
+    raceSlots_.Of(races_[position]);
+    forceSlots_.Of(forces_[position]);
     top = std::max(top, levels_[position]);
   }
   levelCount_ = static_cast<size_t>(top) + 1;
-  const size_t races = raceIDs_.size();
-  const size_t forces = forceIDs_.size();
+  const size_t races = raceSlots_.size();
+  const size_t forces = forceSlots_.size();
   all_.assign(levelCount_, 0);
   byRace_.assign(races * levelCount_, 0);
   byForce_.assign(forces * levelCount_, 0);
@@ -66,25 +66,38 @@ void Roster::Count() const {
 bool Roster::Tally(size_t position, int change) const {
   // Levels are rows of the table, so they are few and not negative.
   const auto level = static_cast<size_t>(std::max(levels_[position], 0));
-  const std::optional<size_t> race = FindSlot(raceIDs_, races_[position]);
-  const std::optional<size_t> force = FindSlot(forceIDs_, forces_[position]);
+  const std::optional<size_t> race = raceSlots_.Find(races_[position]);
+  const std::optional<size_t> force = forceSlots_.Find(forces_[position]);
   if (!race || !force || level >= levelCount_) return false;
   all_[level] += change;
   byRace_[*race * levelCount_ + level] += change;
   byForce_[*force * levelCount_ + level] += change;
-  byBoth_[(*race * forceIDs_.size() + *force) * levelCount_ + level] += change;
+  byBoth_[(*race * forceSlots_.size() + *force) * levelCount_ + level] += change;
   return true;
 }
 
-size_t Roster::SlotOf(std::vector<int>& ids, int id) {
-  if (const std::optional<size_t> slot = FindSlot(ids, id)) return *slot;
-  ids.push_back(id);
-  return ids.size() - 1;
+void Roster::Slots::clear() {
+  ids_.clear();
+  direct_.clear();
 }
 
-std::optional<size_t> Roster::FindSlot(const std::vector<int>& ids, int id) {
-  const auto found = std::ranges::find(ids, id);
-  return found == ids.end() ? std::nullopt : std::optional(static_cast<size_t>(found - ids.begin()));
+size_t Roster::Slots::Of(int id) {
+  if (const std::optional<size_t> slot = Find(id)) return *slot;
+  ids_.push_back(id);
+  if (id >= 0 && id < kDirectIDs) {
+    if (static_cast<size_t>(id) >= direct_.size()) direct_.resize(static_cast<size_t>(id) + 1);
+    direct_[static_cast<size_t>(id)] = static_cast<int>(ids_.size());
+  }
+  return ids_.size() - 1;
+}
+
+std::optional<size_t> Roster::Slots::Find(int id) const {
+  if (id >= 0 && id < kDirectIDs) {
+    const auto at = static_cast<size_t>(id);
+    return at < direct_.size() && direct_[at] > 0 ? std::optional(static_cast<size_t>(direct_[at] - 1)) : std::nullopt;
+  }
+  const auto found = std::ranges::find(ids_, id);
+  return found == ids_.end() ? std::nullopt : std::optional(static_cast<size_t>(found - ids_.begin()));
 }
 
 int Roster::Below(const std::vector<int>& counts, size_t first, int level) const {
@@ -98,15 +111,15 @@ int Roster::Pupils(const D_Npc& teacher, int circle) const {
   List();
   if (!Counted()) return CountPupils(teacher, circle, 0, size_);
   const int level = teacher.Level;
-  const std::optional<size_t> race = FindSlot(raceIDs_, teacher.race);
-  const std::optional<size_t> force = FindSlot(forceIDs_, teacher.force);
+  const std::optional<size_t> race = raceSlots_.Find(teacher.race);
+  const std::optional<size_t> force = forceSlots_.Find(teacher.force);
   const int sameRace = race ? Below(byRace_, *race * levelCount_, level) : 0;
   const int sameForce = force ? Below(byForce_, *force * levelCount_, level) : 0;
   switch (circle) {
     case C_Enume::cductType::同族: return sameRace;
     case C_Enume::cductType::同势: return sameForce;
     case C_Enume::cductType::他人: {
-      const int both = race && force ? Below(byBoth_, (*race * forceIDs_.size() + *force) * levelCount_, level) : 0;
+      const int both = race && force ? Below(byBoth_, (*race * forceSlots_.size() + *force) * levelCount_, level) : 0;
       return Below(all_, 0, level) - sameRace - sameForce + both;
     }
     default: return 0;

@@ -49,9 +49,22 @@ class Roster {
   bool Tally(size_t position, int change) const;
   // The beings below `level` among the `levels_` counts that begin at `first`.
   int Below(const std::vector<int>& counts, size_t first, int level) const;
-  // A world has a handful of races and at most a dozen forces, so a search along their ids beats hashing them.
-  static size_t SlotOf(std::vector<int>& ids, int id);
-  static std::optional<size_t> FindSlot(const std::vector<int>& ids, int id);
+
+  // Numbers the races or forces met, in the order met. Their ids are small, so most are found in one array access.
+  class Slots {
+   public:
+    void clear();
+    size_t size() const { return ids_.size(); }
+    // Numbers the id when it is new.
+    size_t Of(int id);
+    std::optional<size_t> Find(int id) const;
+
+   private:
+    static constexpr int kDirectIDs = 1 << 12;
+
+    std::vector<int> ids_;
+    std::vector<int> direct_;  // by id, its slot plus 1, or 0
+  };
 
   static inline const Roster* current_ = nullptr;
 
@@ -65,8 +78,8 @@ class Roster {
   mutable bool counted_ = false;
   // The counts, each a run of `levelCount_` beings by level: of all, of each race, of each force, and of each race
   // and force together, by race slot and then force slot.
-  mutable std::vector<int> raceIDs_;
-  mutable std::vector<int> forceIDs_;
+  mutable Slots raceSlots_;
+  mutable Slots forceSlots_;
   mutable size_t levelCount_ = 0;
   mutable std::vector<int> all_;
   mutable std::vector<int> byRace_;
