@@ -176,6 +176,21 @@ TEST_F(Conduct, HuntersOfTheSameYearSeeThatAHolderHasBeenRobbed) {
   EXPECT_EQ(KnownPowers::Of(holder.id), armed - 1);
 }
 
+// Ids with a gap among them, and a being born after the turn began.
+TEST_F(Conduct, AHunterKnowsWhichHoldersExistAsTheTableDoes) {
+  const int first = AddBeing().id;
+  AddBeing();
+  D_Npc stray;
+  stray.id = first + 5;
+  world().npcList.Put(std::move(stray));
+  const KnownPowers turn;
+  KnownPowers::Forget(first + 2);
+  const int later = AddBeing().id;
+  for (const int id : {first, first + 1, first + 2, first + 5, later, 0, -1, later + 1}) {
+    EXPECT_EQ(KnownPowers::Exists(id), world().npcList.contains(id)) << id;
+  }
+}
+
 TEST_F(Conduct, AHeldLandIsRobbedOnlyWhileItsSlotIsMarked) {
   D_Npc& robber = AddBeing(3);
   D_Cave& own = AddLand(1, 5);

@@ -53,7 +53,7 @@ class Hunter {
     });
     if (unheld) return unheld;
     return Choose(suitable, [&](const D_Goods& goods) {
-      return goods.level > 0 && world.npcList.contains(goods.npcID) && Dares(goods.npcID);
+      return goods.level > 0 && KnownPowers::Exists(goods.npcID) && Dares(goods.npcID);
     });
   }
 

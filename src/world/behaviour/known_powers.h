@@ -3,7 +3,9 @@
 // it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace quillon {
@@ -19,15 +21,19 @@ class KnownPowers {
   // The `GetAtt` of a being that exists, as hunters compare it.
   static float Of(int npcID) {
     const float* place = PlaceOf(npcID);
-    return place && *place != kUnknown ? *place : Weigh(npcID);
+    return place && *place != kUnknown && !std::isnan(*place) ? *place : Weigh(npcID);
   }
 
   static void Forget(int npcID) {
-    if (float* place = PlaceOf(npcID)) *place = kUnknown;
+    if (float* place = PlaceOf(npcID); place && !std::isnan(*place)) *place = kUnknown;
   }
+
+  // Whether a being of this id exists, in the same look as its power rather than a visit to the table.
+  static bool Exists(int npcID);
 
  private:
   static constexpr float kUnknown = -1;
+  static constexpr float kAbsent = std::numeric_limits<float>::quiet_NaN();  // no being has this id
 
   // Ids are handed out in sequence; a being whose id lies outside it is weighed every time.
   static float* PlaceOf(int npcID) {
