@@ -91,11 +91,7 @@ size_t Roster::Slots::Of(int id) {
   return ids_.size() - 1;
 }
 
-std::optional<size_t> Roster::Slots::Find(int id) const {
-  if (id >= 0 && id < kDirectIDs) {
-    const auto at = static_cast<size_t>(id);
-    return at < direct_.size() && direct_[at] > 0 ? std::optional(static_cast<size_t>(direct_[at] - 1)) : std::nullopt;
-  }
+std::optional<size_t> Roster::Slots::FindFar(int id) const {
   const auto found = std::ranges::find(ids_, id);
   return found == ids_.end() ? std::nullopt : std::optional(static_cast<size_t>(found - ids_.begin()));
 }

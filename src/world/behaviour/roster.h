@@ -57,10 +57,17 @@ class Roster {
     size_t size() const { return ids_.size(); }
     // Numbers the id when it is new.
     size_t Of(int id);
-    std::optional<size_t> Find(int id) const;
+    std::optional<size_t> Find(int id) const {
+      if (id < 0 || id >= kDirectIDs) return FindFar(id);
+      const auto at = static_cast<size_t>(id);
+      if (at >= direct_.size() || direct_[at] == 0) return std::nullopt;
+      return static_cast<size_t>(direct_[at] - 1);
+    }
 
    private:
     static constexpr int kDirectIDs = 1 << 12;
+
+    std::optional<size_t> FindFar(int id) const;
 
     std::vector<int> ids_;
     std::vector<int> direct_;  // by id, its slot plus 1, or 0
