@@ -62,6 +62,7 @@ class Hunter {
   template <class Thing>
   std::vector<const Thing*> Suitable(const RecordTable<Thing>& things, auto wanted) const {
     std::vector<const Thing*> suitable;
+    suitable.reserve(things.size());
     const std::vector<int>* elements = ThingElements::Of(things);
     for (size_t position = 0; position < things.size(); ++position) {
       if (elements && !Suits((*elements)[position])) continue;
@@ -74,6 +75,7 @@ class Hunter {
   template <class Thing>
   static const Thing* Choose(const std::vector<const Thing*>& things, auto wanted) {
     std::vector<const Thing*> candidates;
+    candidates.reserve(things.size());
     for (const Thing* thing : things) {
       if (wanted(*thing)) candidates.push_back(thing);
     }
