@@ -3,6 +3,7 @@
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/npc_ai_manager.h"
 #include "world/behaviour/roster.h"
+#include "world/behaviour/thing_elements.h"
 #include "world/fight/game_fun.h"
 #include "world_fixture.h"
 
@@ -138,6 +139,32 @@ TEST_F(Conduct, AHunterPrefersLandsThenLostTreasuresAndSparesTheStrong) {
   EXPECT_EQ(chosen(), std::pair(3, neverHeld.id));
   world().Set_Cave_Director(weak, AddLand());
   EXPECT_EQ(chosen(), std::pair(2, weak.caveID));
+}
+
+// Within a turn the hunter passes over the packed elements; a treasure made during the turn is weighed as well.
+TEST_F(Conduct, AHunterInATurnWeighsTheThingsOfItsElementsInTheirOrder) {
+  D_Npc& hunter = AddBeing(3);
+  hunter.elem = 1;
+  const auto heldTreasure = [&](int elem) {
+    D_Goods& goods = AddTreasure();
+    goods.elem = elem;
+    goods.SetDirector(AddBeing(1));
+    return goods.id;
+  };
+  std::vector<int> suitable;
+  for (const int elem : {2, 1, C_Enume::kNoElement, 3, 1}) {
+    const int id = heldTreasure(elem);
+    if (elem != 2 && elem != 3) suitable.push_back(id);
+  }
+  const ThingElements turn;
+  for (int64_t draw = 0; draw < std::ssize(suitable); ++draw) {
+    Act(hunter, NpcStep::抢夺, {draw});
+    EXPECT_EQ(hunter.aiData.target, suitable[draw]) << draw;
+  }
+  heldTreasure(4);
+  const int late = heldTreasure(1);
+  Act(hunter, NpcStep::抢夺, {3});
+  EXPECT_EQ(hunter.aiData.target, late);
 }
 
 TEST_F(Conduct, ARobberyCanKillEitherSide) {
