@@ -30,17 +30,15 @@ class Hunter {
     const D_Cave* own = World().dCave.Find(npc_.caveID);
     const int ownLevel = own ? own->level : 0;
     // The holders lie scattered among ten thousand beings: all of them are sent for before the first is read.
-    std::vector<const D_Cave*> suitable = Suitable(World().dCave, [&](const D_Cave& cave) {
+    const std::vector<const D_Cave*> suitable = Suitable(World().dCave, [&](const D_Cave& cave) {
       if (cave.level <= ownLevel) return false;
       D_Main::Foresee_Cave_Npc(cave);
       return true;
     });
-    std::erase_if(suitable, [&](const D_Cave* cave) {
-      const D_Npc* holder = D_Main::GetCave_Npc(*cave);
-      return !holder || !Dares(holder->id);
+    return Choose(suitable, [&](const D_Cave& cave) {
+      const D_Npc* holder = D_Main::GetCave_Npc(cave);
+      return holder && Dares(holder->id);
     });
-    const auto* chosen = GameTool::RandomOne(suitable);
-    return chosen ? *chosen : nullptr;
   }
 
   // Only a treasure that someone has held is known, and one that now lies about is preferred.
@@ -67,7 +65,7 @@ class Hunter {
     for (size_t position = 0; position < things.size(); ++position) {
       if (elements && !Suits((*elements)[position])) continue;
       const Thing& thing = things.Nth(position);
-      if (Suits(thing.elem) && wanted(thing)) suitable.push_back(&thing);
+      if ((elements || Suits(thing.elem)) && wanted(thing)) suitable.push_back(&thing);
     }
     return suitable;
   }

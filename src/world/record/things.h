@@ -28,17 +28,14 @@ class D_Cave : public WorldRecord {
   int elem = 0;
   int type = 0;   // a caveType row
   int value = 0;  // size of the bonus
+  std::string name;
 
  private:
   friend class D_Main;
 
   void Keys(Archive& archive) override;
 
-  // Before the name, so that a hunter finds its holder in the same line of memory as its level and element.
   D_Npc* lastHolder_ = nullptr;  // it still holds the land if its caveID says so
-
- public:
-  std::string name;
 };
 
 // A treasure.
@@ -52,7 +49,7 @@ class D_Goods : public WorldRecord {
   // Takes the treasure from its holder and names the new one, whose own list is left to the caller.
   void SetNpcID(const D_Npc& npc);
 
-  // What a hunter weighs comes before the name, so that it finds it all in one line of memory.
+  // What a hunter weighs comes before the name, so that it lies together.
   int id = 0;
   int mID = 0;
   int pID = 0;
