@@ -291,7 +291,8 @@ TEST_F(Conduct, ATeacherReachesOnlyLesserBeingsOfTheCircleDrawn) {
 TEST_F(Conduct, EveryPupilInACrowdIsDrawnByItsOwnNumber) {
   const D_Npc& teacher = AddBeing(2);
   std::vector<int> pupils;
-  for (int index = 0; index < 400; ++index) {
+  // Long enough for the draw to skip runs of every length that it uses.
+  for (int index = 0; index < 2'500; ++index) {
     const D_Npc& npc = AddBeing(index > 150 && index % 3 == 0 ? 1 : 2);
     if (npc.Level == 1) pupils.push_back(npc.id);
   }

@@ -46,20 +46,29 @@ bool Roster::Counted() const {
 void Roster::Count() const {
   raceSlots_.clear();
   forceSlots_.clear();
+  raceSlot_.resize(size_);
+  forceSlot_.resize(size_);
   int top = 0;
   for (size_t position = 0; position < size_; ++position) {
-    raceSlots_.Of(races_[position]);
-    forceSlots_.Of(forces_[position]);
+    raceSlot_[position] = static_cast<uint32_t>(raceSlots_.Of(races_[position]));
+    forceSlot_[position] = static_cast<uint32_t>(forceSlots_.Of(forces_[position]));
     top = std::max(top, levels_[position]);
   }
   levelCount_ = static_cast<size_t>(top) + 1;
-  const size_t races = raceSlots_.size();
   const size_t forces = forceSlots_.size();
   all_.assign(levelCount_, 0);
-  byRace_.assign(races * levelCount_, 0);
+  byRace_.assign(raceSlots_.size() * levelCount_, 0);
   byForce_.assign(forces * levelCount_, 0);
-  byBoth_.assign(races * forces * levelCount_, 0);
-  for (size_t position = 0; position < size_; ++position) Tally(position, 1);
+  byBoth_.assign(raceSlots_.size() * forces * levelCount_, 0);
+  for (size_t position = 0; position < size_; ++position) {
+    const auto level = static_cast<size_t>(std::max(levels_[position], 0));
+    const size_t race = raceSlot_[position];
+    const size_t force = forceSlot_[position];
+    ++all_[level];
+    ++byRace_[race * levelCount_ + level];
+    ++byForce_[force * levelCount_ + level];
+    ++byBoth_[(race * forces + force) * levelCount_ + level];
+  }
   counted_ = true;
 }
 
@@ -81,8 +90,7 @@ void Roster::Slots::clear() {
   direct_.clear();
 }
 
-size_t Roster::Slots::Of(int id) {
-  if (const std::optional<size_t> slot = Find(id)) return *slot;
+size_t Roster::Slots::Add(int id) {
   ids_.push_back(id);
   if (id >= 0 && id < kDirectIDs) {
     if (static_cast<size_t>(id) >= direct_.size()) direct_.resize(static_cast<size_t>(id) + 1);
@@ -165,16 +173,34 @@ int Roster::CountPupils(const D_Npc& teacher, int circle, size_t first, size_t c
 }
 
 D_Npc& Roster::DrawPupil(const D_Npc& teacher, int circle) const {
-  int toPass = GameTool::Random(0, Pupils(teacher, circle));
-  size_t position = 0;
-  for (const size_t stride : {kBlock, size_t{1}}) {
-    for (; position < levels_.size(); position += stride) {
-      const int pupils = CountPupils(teacher, circle, position, stride);
-      if (pupils > toPass) break;
-      toPass -= pupils;
+  const int pupils = Pupils(teacher, circle);
+  const int drawn = GameTool::Random(0, pupils);
+  // Skips whole runs while they hold fewer pupils than are still to be passed, then looks within the run that holds
+  // the drawn one, in shorter and shorter runs; from whichever end of the roster is nearer.
+  constexpr size_t kStrides[] = {kBlock * 8, kBlock, kBlock / 8, 1};
+  if (drawn < pupils / 2) {
+    int toPass = drawn;
+    size_t first = 0;
+    for (const size_t stride : kStrides) {
+      for (; first < size_; first += stride) {
+        const int found = CountPupils(teacher, circle, first, stride);
+        if (found > toPass) break;
+        toPass -= found;
+      }
+    }
+    return World().npcList.Nth(first);
+  }
+  int toPass = pupils - 1 - drawn;
+  size_t end = size_;
+  for (const size_t stride : kStrides) {
+    for (; end > 0; end -= std::min(stride, end)) {
+      const size_t first = end - std::min(stride, end);
+      const int found = CountPupils(teacher, circle, first, end - first);
+      if (found > toPass) break;
+      toPass -= found;
     }
   }
-  return World().npcList.Nth(position);
+  return World().npcList.Nth(end - 1);
 }
 
 }  // namespace quillon

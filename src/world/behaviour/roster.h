@@ -56,7 +56,13 @@ class Roster {
     void clear();
     size_t size() const { return ids_.size(); }
     // Numbers the id when it is new.
-    size_t Of(int id);
+    size_t Of(int id) {
+      if (static_cast<unsigned>(id) < direct_.size()) {
+        if (const int slot = direct_[static_cast<size_t>(id)]) return static_cast<size_t>(slot - 1);
+      }
+      const std::optional<size_t> slot = Find(id);
+      return slot ? *slot : Add(id);
+    }
     std::optional<size_t> Find(int id) const {
       if (id < 0 || id >= kDirectIDs) return FindFar(id);
       const auto at = static_cast<size_t>(id);
@@ -67,6 +73,7 @@ class Roster {
    private:
     static constexpr int kDirectIDs = 1 << 12;
 
+    size_t Add(int id);
     std::optional<size_t> FindFar(int id) const;
 
     std::vector<int> ids_;
@@ -87,6 +94,8 @@ class Roster {
   // and force together, by race slot and then force slot.
   mutable Slots raceSlots_;
   mutable Slots forceSlots_;
+  mutable std::vector<uint32_t> raceSlot_;  // by position, while the counts are made
+  mutable std::vector<uint32_t> forceSlot_;
   mutable size_t levelCount_ = 0;
   mutable std::vector<int> all_;
   mutable std::vector<int> byRace_;
