@@ -21,20 +21,18 @@ using C_Enume::objType;
 // A hunter's view of the world: what suits it and whom it dares to rob.
 class Hunter {
  public:
-  Hunter(const D_Npc& npc, float daring)
-      : npc_(npc),
-        elements_(Tables().elemItem[npc.elem].elem_able),
-        daredPower_(daring * static_cast<float>(npc.GetAtt())) {}
+  Hunter(const D_Npc& npc, float daring) : npc_(npc), daredPower_(daring * static_cast<float>(npc.GetAtt())) {}
 
   const D_Cave* ChooseCave() const {
     const D_Cave* own = World().dCave.Find(npc_.caveID);
     const int ownLevel = own ? own->level : 0;
     // The holders lie scattered among ten thousand beings: all of them are sent for before the first is read.
-    const std::vector<const D_Cave*> suitable = Suitable(World().dCave, [&](const D_Cave& cave) {
-      if (cave.level <= ownLevel) return false;
-      D_Main::Foresee_Cave_Npc(cave);
-      return true;
-    });
+    const std::vector<const D_Cave*> suitable = Suitable(
+        World().dCave, [&](int level) { return level > ownLevel; },
+        [&](const D_Cave& cave) {
+          D_Main::Foresee_Cave_Npc(cave);
+          return true;
+        });
     return Choose(suitable, [&](const D_Cave& cave) {
       const D_Npc* holder = D_Main::GetCave_Npc(cave);
       return holder && Dares(holder->id);
@@ -44,8 +42,8 @@ class Hunter {
   // Only a treasure that someone has held is known, and one that now lies about is preferred.
   const D_Goods* ChooseGoods() const {
     const D_Main& world = World();
-    const std::vector<const D_Goods*> suitable =
-        Suitable(world.goods, [](const D_Goods& goods) { return goods.zt >= kOnceHeld; });
+    const std::vector<const D_Goods*> suitable = Suitable(
+        world.goods, [](int /*level*/) { return true; }, [](const D_Goods& goods) { return goods.zt >= kOnceHeld; });
     const D_Goods* unheld = Choose(suitable, [&](const D_Goods& goods) {
       return goods.npcID <= 0 && world.map.Get_Npc_Posint(goods.mID, goods.pID);
     });
@@ -56,16 +54,23 @@ class Hunter {
   }
 
  private:
-  // The things of a suitable element that are also `wanted`, in the order of the table.
+  // The things of a suitable element, of a level that `ranks`, that are also `wanted`, in the order of the table.
   template <class Thing>
-  std::vector<const Thing*> Suitable(const RecordTable<Thing>& things, auto wanted) const {
+  std::vector<const Thing*> Suitable(const RecordTable<Thing>& things, auto ranks, auto wanted) const {
+    const ThingElements::Mask suits(npc_.elem);
     std::vector<const Thing*> suitable;
     suitable.reserve(things.size());
-    const std::vector<int>* elements = ThingElements::Of(things);
-    for (size_t position = 0; position < things.size(); ++position) {
-      if (elements && !Suits((*elements)[position])) continue;
-      const Thing& thing = things.Nth(position);
-      if ((elements || Suits(thing.elem)) && wanted(thing)) suitable.push_back(&thing);
+    if (const std::vector<ThingElements::Packed>* packed = ThingElements::Of(things)) {
+      for (size_t position = 0; position < packed->size(); ++position) {
+        const auto [elem, level] = (*packed)[position];
+        if (!suits.Suits(elem) || !ranks(level)) continue;
+        const Thing& thing = things.Nth(position);
+        if (wanted(thing)) suitable.push_back(&thing);
+      }
+    } else {
+      for (const Thing& thing : things) {
+        if (suits.Suits(thing.elem) && ranks(thing.level) && wanted(thing)) suitable.push_back(&thing);
+      }
     }
     return suitable;
   }
@@ -81,11 +86,9 @@ class Hunter {
     return chosen ? *chosen : nullptr;
   }
 
-  bool Suits(int elem) const { return elem == C_Enume::kNoElement || std::ranges::count(elements_, elem) > 0; }
   bool Dares(int holderID) const { return holderID != npc_.id && KnownPowers::Of(holderID) < daredPower_; }
 
   const D_Npc& npc_;
-  const std::vector<int>& elements_;
   float daredPower_;
 };
 
