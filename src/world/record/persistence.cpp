@@ -18,16 +18,14 @@ std::vector<D_Main*>& Worlds() {
   return worlds;
 }
 
-D_Main* inPlay = nullptr;
-
 void Enter(D_Main& world) {
   std::erase(Worlds(), &world);
-  inPlay = Worlds().emplace_back(&world);
+  world_in_play::current = Worlds().emplace_back(&world);
 }
 
 void Leave(D_Main& world) {
   std::erase(Worlds(), &world);
-  inPlay = Worlds().empty() ? nullptr : Worlds().back();
+  world_in_play::current = Worlds().empty() ? nullptr : Worlds().back();
 }
 
 // Shows a table of records to the codec as a dictionary. A record takes its id from the key that it is filed under.
@@ -73,10 +71,7 @@ std::unordered_set<std::string> NamesIn(const RecordTable<T>& table) {
 
 }  // namespace
 
-D_Main& World() {
-  if (!inPlay) Fail("There is no world");
-  return *inPlay;
-}
+void world_in_play::Missing() { Fail("There is no world"); }
 
 D_Main::D_Main(ChiefData* nData) : WorldRecord(nData), map(*this), c_force_name(Tables().forceName) {
   Get_AM_Save();

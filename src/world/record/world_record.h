@@ -15,8 +15,17 @@ using WorldRecord = UnitData<ChiefData>;
 using IntMap = SmallMap<int>;
 using FloatMap = SmallMap<float>;
 
+namespace world_in_play {
+inline D_Main* current = nullptr;  // kept by the worlds themselves as they are made and destroyed
+[[noreturn]] void Missing();
+}  // namespace world_in_play
+
 // The world in play: of those that exist, the one that was made or loaded last. Throws when there is none.
-D_Main& World();
+inline D_Main& World() {
+  if (!world_in_play::current) [[unlikely]]
+    world_in_play::Missing();
+  return *world_in_play::current;
+}
 
 inline const ConfTables& Tables() { return ConfManager::Instance(); }
 
