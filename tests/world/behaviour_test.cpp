@@ -1,9 +1,9 @@
 // What beings do with their years: travel, searches, hunts and fights, and the deeds that change the world.
+#include "world/behaviour/hunt_index.h"
 #include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/npc_ai_manager.h"
 #include "world/behaviour/roster.h"
-#include "world/behaviour/thing_elements.h"
 #include "world/fight/game_fun.h"
 #include "world_fixture.h"
 
@@ -156,7 +156,7 @@ TEST_F(Conduct, AHunterInATurnWeighsTheThingsOfItsElementsInTheirOrder) {
     const int id = heldTreasure(elem);
     if (elem != 2 && elem != 3) suitable.push_back(id);
   }
-  const ThingElements turn;
+  const HuntIndex turn;
   for (int64_t draw = 0; draw < std::ssize(suitable); ++draw) {
     Act(hunter, NpcStep::抢夺, {draw});
     EXPECT_EQ(hunter.aiData.target, suitable[draw]) << draw;
@@ -165,6 +165,36 @@ TEST_F(Conduct, AHunterInATurnWeighsTheThingsOfItsElementsInTheirOrder) {
   const int late = heldTreasure(1);
   Act(hunter, NpcStep::抢夺, {3});
   EXPECT_EQ(hunter.aiData.target, late);
+}
+
+// Within a turn the hunter knows the holders from the index, which must follow every change of hands.
+TEST_F(Conduct, AHunterInATurnSeesEveryChangeOfALandsHolder) {
+  D_Npc& hunter = AddBeing(3);
+  D_Npc& first = AddBeing(1);
+  D_Npc& second = AddBeing(1);
+  const D_Cave& east = AddLand(2);
+  const D_Cave& west = AddLand(2);
+  world().Set_Cave_Director(first, east);
+  world().Set_Cave_Director(second, west);
+  const HuntIndex turn;
+  const auto holders = [&] {
+    std::vector<int> ids;
+    for (const HuntIndex::Land& land : *HuntIndex::Of(world().dCave)) ids.push_back(land.held ? land.holder : 0);
+    return ids;
+  };
+  EXPECT_THAT(holders(), ElementsAre(first.id, second.id));
+  Act(hunter, NpcStep::抢夺, {1});
+  EXPECT_EQ(hunter.aiData.target, west.id);
+
+  first.SetDeath();
+  EXPECT_THAT(holders(), ElementsAre(0, second.id));
+  Act(hunter, NpcStep::抢夺, {0});
+  EXPECT_EQ(hunter.aiData.target, west.id);
+  world().Set_Cave_Director(second, east);
+  EXPECT_THAT(holders(), ElementsAre(second.id, 0)) << "the land that it left is held by no one";
+  world().Set_Cave_Director(second, west);
+  world().Set_Cave_Director(second, east);
+  EXPECT_THAT(holders(), ElementsAre(second.id, 0)) << "it came back to a land whose last holder it was";
 }
 
 TEST_F(Conduct, ARobberyCanKillEitherSide) {

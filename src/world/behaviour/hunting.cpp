@@ -4,9 +4,9 @@
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
+#include "world/behaviour/hunt_index.h"
 #include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
-#include "world/behaviour/thing_elements.h"
 #include "world/fight/game_fun.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
@@ -24,55 +24,59 @@ class Hunter {
   Hunter(const D_Npc& npc, float daring) : npc_(npc), daredPower_(daring * static_cast<float>(npc.GetAtt())) {}
 
   const D_Cave* ChooseCave() const {
-    const D_Cave* own = World().dCave.Find(npc_.caveID);
+    const RecordTable<D_Cave>& lands = World().dCave;
+    const D_Cave* own = lands.Find(npc_.caveID);
     const int ownLevel = own ? own->level : 0;
-    // The holders lie scattered among ten thousand beings: all of them are sent for before the first is read.
-    const std::vector<const D_Cave*> suitable = Suitable(
-        World().dCave, [&](int level) { return level > ownLevel; },
-        [&](const D_Cave& cave) {
-          D_Main::Foresee_Cave_Npc(cave);
-          return true;
-        });
-    return Choose(suitable, [&](const D_Cave& cave) {
-      const D_Npc* holder = D_Main::GetCave_Npc(cave);
-      return holder && Dares(holder->id);
-    });
+    const HuntIndex::Mask suits(npc_.elem);
+    const auto robbed = [&](const HuntIndex::Land& land) {
+      return suits.Suits(land.elem) && land.level > ownLevel && land.held && Dares(land.holder);
+    };
+    std::vector<const D_Cave*> candidates;
+    if (const std::vector<HuntIndex::Land>* packed = HuntIndex::Of(lands)) {
+      for (size_t position = 0; position < packed->size(); ++position) {
+        if (robbed((*packed)[position])) candidates.push_back(&lands.Nth(position));
+      }
+    } else {
+      for (const D_Cave& land : lands) {
+        const D_Npc* holder = D_Main::GetCave_Npc(land);
+        if (robbed({land.elem, land.level, holder != nullptr, holder ? holder->id : 0})) candidates.push_back(&land);
+      }
+    }
+    const auto* chosen = GameTool::RandomOne(candidates);
+    return chosen ? *chosen : nullptr;
   }
 
   // Only a treasure that someone has held is known, and one that now lies about is preferred.
   const D_Goods* ChooseGoods() const {
     const D_Main& world = World();
-    const std::vector<const D_Goods*> suitable = Suitable(
-        world.goods, [](int /*level*/) { return true; }, [](const D_Goods& goods) { return goods.zt >= kOnceHeld; });
-    const D_Goods* unheld = Choose(suitable, [&](const D_Goods& goods) {
+    const std::vector<const D_Goods*> known = Known(world.goods);
+    const D_Goods* unheld = Choose(known, [&](const D_Goods& goods) {
       return goods.npcID <= 0 && world.map.Get_Npc_Posint(goods.mID, goods.pID);
     });
     if (unheld) return unheld;
-    return Choose(suitable, [&](const D_Goods& goods) {
+    return Choose(known, [&](const D_Goods& goods) {
       return goods.level > 0 && KnownPowers::Exists(goods.npcID) && Dares(goods.npcID);
     });
   }
 
  private:
-  // The things of a suitable element, of a level that `ranks`, that are also `wanted`, in the order of the table.
-  template <class Thing>
-  std::vector<const Thing*> Suitable(const RecordTable<Thing>& things, auto ranks, auto wanted) const {
-    const ThingElements::Mask suits(npc_.elem);
-    std::vector<const Thing*> suitable;
-    suitable.reserve(things.size());
-    if (const std::vector<ThingElements::Packed>* packed = ThingElements::Of(things)) {
+  // The known treasures of a suitable element, in the order of the table.
+  std::vector<const D_Goods*> Known(const RecordTable<D_Goods>& treasures) const {
+    const HuntIndex::Mask suits(npc_.elem);
+    std::vector<const D_Goods*> known;
+    const auto take = [&](const D_Goods& goods) {
+      if (goods.zt >= kOnceHeld) known.push_back(&goods);
+    };
+    if (const std::vector<HuntIndex::Treasure>* packed = HuntIndex::Of(treasures)) {
       for (size_t position = 0; position < packed->size(); ++position) {
-        const auto [elem, level] = (*packed)[position];
-        if (!suits.Suits(elem) || !ranks(level)) continue;
-        const Thing& thing = things.Nth(position);
-        if (wanted(thing)) suitable.push_back(&thing);
+        if (suits.Suits((*packed)[position].elem)) take(treasures.Nth(position));
       }
     } else {
-      for (const Thing& thing : things) {
-        if (suits.Suits(thing.elem) && ranks(thing.level) && wanted(thing)) suitable.push_back(&thing);
+      for (const D_Goods& goods : treasures) {
+        if (suits.Suits(goods.elem)) take(goods);
       }
     }
-    return suitable;
+    return known;
   }
 
   template <class Thing>

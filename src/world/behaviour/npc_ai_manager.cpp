@@ -4,10 +4,10 @@
 
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
+#include "world/behaviour/hunt_index.h"
 #include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/roster.h"
-#include "world/behaviour/thing_elements.h"
 #include "world/record/d_main.h"
 #include "world/units.h"
 
@@ -34,7 +34,7 @@ void NPC_AI_Manager::UpdateNPCType() {
 
   Roster roster;
   const KnownPowers powers;
-  const ThingElements elements;
+  const HuntIndex hunts;
   for (size_t position = 0, count = world.npcList.size(); position < count; ++position) {
     D_Npc& npc = world.npcList.Nth(position);
     if (!npc.IsAlive()) continue;

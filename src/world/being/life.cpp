@@ -3,6 +3,7 @@
 
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
+#include "world/behaviour/hunt_index.h"
 #include "world/record/d_main.h"
 #include "world/units.h"
 
@@ -98,8 +99,10 @@ void D_Npc::SetDeath() {
   dTime = world.nTime;
   world.Jud_Y_Prop2_Prop3();
   for (const int held : std::exchange(goods, {})) world.Set_Goods_hs(held);
-  if (std::exchange(caveID, 0) > 0) world.map.Set_UpCave();
+  const int land = std::exchange(caveID, 0);
+  if (land > 0) world.map.Set_UpCave();
   world.UpdateNpc(*this);
+  if (const D_Cave* left = world.dCave.Find(land)) HuntIndex::Rehold(*left);
   world.updateAtt = true;
 }
 

@@ -87,10 +87,6 @@ class D_Main : public WorldRecord {
   static D_Npc* GetCave_Npc(const D_Cave& cave) {
     return cave.lastHolder_ && cave.lastHolder_->caveID == cave.id ? cave.lastHolder_ : nullptr;
   }
-  // Asks for the memory that GetCave_Npc is about to read, so that many lands wait for their holders at once.
-  static void Foresee_Cave_Npc(const D_Cave& cave) {
-    if (cave.lastHolder_) __builtin_prefetch(&cave.lastHolder_->caveID);
-  }
   void Set_Cave_Director(D_Npc& npc, const D_Cave& cave);
   // Releases a treasure, which then lies on the map again.
   void Set_Goods_hs(int id);

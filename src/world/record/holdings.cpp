@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "foundation/toolkit/game_tool.h"
+#include "world/behaviour/hunt_index.h"
 #include "world/being/draws.h"
 #include "world/record/d_main.h"
 
@@ -14,7 +15,10 @@ D_Npc* D_Main::GetCave_Npc(int caveID) const {
 
 void D_Main::IndexHolder(D_Npc& npc) {
   D_Cave* cave = dCave.Find(npc.caveID);
-  if (cave && !GetCave_Npc(*cave)) cave->lastHolder_ = &npc;
+  if (!cave) return;
+  if (!GetCave_Npc(*cave)) cave->lastHolder_ = &npc;
+  // Its caveID may have just come back to a land whose last holder it was.
+  HuntIndex::Rehold(*cave);
 }
 
 void D_Main::Set_Cave_Director(D_Npc& npc, const D_Cave& cave) {
@@ -24,8 +28,9 @@ void D_Main::Set_Cave_Director(D_Npc& npc, const D_Cave& cave) {
     holder->caveID = 0;
     UpdateNpc(*holder);
   }
-  npc.caveID = stored.id;
+  const int left = std::exchange(npc.caveID, stored.id);
   UpdateNpc(npc);
+  if (const D_Cave* leftLand = left != stored.id ? dCave.Find(left) : nullptr) HuntIndex::Rehold(*leftLand);
 }
 
 void D_Goods::SetDirector(D_Npc& npc) {

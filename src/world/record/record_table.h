@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +67,16 @@ class RecordTable {
     if (strays_.empty()) return nullptr;
     const auto found = strays_.find(id);
     return found == strays_.end() ? nullptr : found->second;
+  }
+
+  // Where the record of this id stands in the order of the table.
+  std::optional<size_t> PositionOf(int id) const {
+    if (entries_.empty()) return std::nullopt;
+    const auto guess = static_cast<size_t>(int64_t{id} - entries_.front().id);
+    if (guess < entries_.size() && entries_[guess].id == id) return guess;
+    const auto found = std::ranges::find(entries_, id, &Entry::id);
+    if (found == entries_.end()) return std::nullopt;
+    return static_cast<size_t>(found - entries_.begin());
   }
 
   Record& at(int id) const {

@@ -1,0 +1,68 @@
+// What a hunter weighs of every blessed land and treasure, packed side by side, so that a hunter in a crowded world
+// reads no record of a thing that it passes over: the element and level of each, which only the player changes, never
+// during a yearly turn, and the holder of each land, which is told of every change. The elements that suit a being are
+// a design table's. So one index serves a whole turn; the things made during it are added as the hunters come to them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/tables/c_enume.h"
+#include "world/record/record_table.h"
+#include "world/record/things.h"
+
+namespace quillon {
+
+class HuntIndex {
+ public:
+  struct Land {
+    int elem;
+    int level;
+    bool held;   // whether a being holds it
+    int holder;  // the id of that being
+  };
+  struct Treasure {
+    int elem;
+  };
+
+  // While none exists, hunters look at every thing.
+  HuntIndex();
+  HuntIndex(const HuntIndex&) = delete;
+  HuntIndex& operator=(const HuntIndex&) = delete;
+  ~HuntIndex();
+
+  // The table's things in its order, or null outside a turn.
+  static const std::vector<Land>* Of(const RecordTable<D_Cave>& lands);
+  static const std::vector<Treasure>* Of(const RecordTable<D_Goods>& treasures);
+
+  // Every change of a land's holder during a turn must be told, once it is made.
+  static void Rehold(const D_Cave& land);
+
+  // Whether a thing of element `thing` suits a being of element `elem`.
+  static bool Suits(int elem, int thing);
+
+  // The same for many things: the elements that suit `elem`, each the bit of its number.
+  class Mask {
+   public:
+    explicit Mask(int elem);
+    bool Suits(int thing) const {
+      if (thing == C_Enume::kNoElement) return true;
+      return static_cast<unsigned>(thing) < kMasked ? (bits_ >> thing & 1) != 0 : HuntIndex::Suits(elem_, thing);
+    }
+
+   private:
+    static constexpr unsigned kMasked = 64;
+
+    int elem_;
+    uint64_t bits_ = 0;
+  };
+
+ private:
+  static inline HuntIndex* current_ = nullptr;
+
+  std::vector<Land> lands_;
+  std::vector<Treasure> treasures_;
+};
+
+}  // namespace quillon
