@@ -1,5 +1,6 @@
 #include "world/behaviour/known_powers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "world/record/d_main.h"
@@ -21,6 +22,32 @@ bool KnownPowers::Exists(int npcID) {
 }
 
 KnownPowers::~KnownPowers() { current_ = nullptr; }
+
+std::optional<KnownPowers::Own> KnownPowers::Own::IfKnown(const D_Npc& npc) {
+  const float* place = PlaceOf(npc.id);
+  if (!place || *place == kUnknown || std::isnan(*place)) return std::nullopt;
+  return Own(npc);
+}
+
+KnownPowers::Own::Own(const D_Npc& npc)
+    : level_(npc.Level),
+      force_(npc.force),
+      race_(npc.race),
+      caveID_(npc.caveID),
+      holyKind_(npc.holyKind),
+      bonus_(npc.GetProp(C_Enume::figure_prop::战力加成)),
+      foodBonus_(npc.foodAdd.Get(C_Enume::figure_prop::战力加成)),
+      kept_(npc.skills.size() <= kSkills && npc.goods.size() <= kTreasures) {
+  if (!kept_) return;
+  skillCount_ = static_cast<uint8_t>(npc.skills.size());
+  treasureCount_ = static_cast<uint8_t>(npc.goods.size());
+  std::ranges::copy(npc.skills, skills_.begin());
+  std::ranges::copy(npc.goods, goods_.begin());
+}
+
+void KnownPowers::Own::Settle(const D_Npc& npc) const {
+  if (!kept_ || !npc.IsAlive() || Own(npc) != *this) Forget(npc.id);
+}
 
 float KnownPowers::Weigh(int npcID) {
   const auto power = static_cast<float>(World().npcList.at(npcID).GetAtt());

@@ -19,6 +19,8 @@ using C_Enume::NpcStep;
 template <class Behaviour>
 const Behaviour kShared{};
 
+constexpr size_t kForeseen = 2;  // records ahead of the being whose turn it is
+
 }  // namespace
 
 void NPC_AI_Manager::UpdateNPCType() {
@@ -37,17 +39,23 @@ void NPC_AI_Manager::UpdateNPCType() {
   const HuntIndex hunts;
   for (size_t position = 0, count = world.npcList.size(); position < count; ++position) {
     D_Npc& npc = world.npcList.Nth(position);
+    world.npcList.Foresee(position + kForeseen);
     if (!npc.IsAlive()) continue;
-    KnownPowers::Forget(npc.id);  // a hunter never weighs itself, so once is enough for its whole step
+    // No one weighs the being during its own step, so its power is settled once the step is over.
+    const std::optional<KnownPowers::Own> own = KnownPowers::Own::IfKnown(npc);
     npc.SetExp();
     roster.Update(position, npc);
-    if (!npc.IsAlive()) continue;
+    if (!npc.IsAlive()) {
+      KnownPowers::Forget(npc.id);
+      continue;
+    }
     if (npc.aiData.step == NpcStep::游历 && meetsEvent(npc)) npc.SetEvent();
     npc.SetGW(0);
     npc.SetCharacter();
     if (npc.ai) npc.ai->UpdateData(npc);
     Update_Item_AI(npc);
     roster.Update(position, npc);
+    if (own) own->Settle(npc);
   }
 }
 

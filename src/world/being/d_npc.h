@@ -19,9 +19,11 @@ class NPC_AI;
 class D_Npc : public WorldRecord {
  public:
   // What a yearly turn reads of every being lies in its own record up to these counts: the attributes that a being
-  // nearly always has, its skills, and as many treasures as the highest level may hold.
+  // nearly always has, the bonuses of the few kinds of food that most have eaten, the skills of nearly every being of
+  // a late world, and as many treasures as the highest level may hold.
   using Attributes = SmallMap<int, 8>;
-  using Skills = boost::container::small_vector<int, 8>;
+  using Bonuses = SmallMap<int, 2>;
+  using Skills = boost::container::small_vector<int, 12>;
   using Treasures = boost::container::small_vector<int, 6>;
 
   // ---- The record: d_npc.cpp
@@ -100,6 +102,11 @@ class D_Npc : public WorldRecord {
   // The worded lines, oldest first.
   std::vector<std::string> GetMail() const;
 
+  // How much of the front of a record a walk over the beings asks for ahead: the fields from `id` to `hm`, and with
+  // them all that its power reads.
+  size_t LifeBytes() const { return BytesThrough(hm); }
+  size_t PowerBytes() const { return BytesThrough(goods); }
+
   // What every yearly turn reads comes first, so that it shares few cache lines.
   int id = 0;
   int death = 0;  // 1 when dead
@@ -117,11 +124,11 @@ class D_Npc : public WorldRecord {
   int elem = 0;
   int hm = 0;                  // 1 when it holds violet qi
   Attributes prop;             // attributes, by figure_prop
-  Attributes foodAdd;          // not saved: the bonuses from eaten foods
+  Bonuses foodAdd;             // not saved: the bonuses from eaten foods
+  Skills skills;               // in the order of learning
+  Treasures goods;             // the treasures that it holds
   const NPC_AI* ai = nullptr;  // not saved: the behaviour of aiData.step; none until a loaded being's first turn
   D_AI aiData;
-  Skills skills;             // in the order of learning
-  Treasures goods;           // the treasures that it holds
   std::vector<int> foods;    // the foods that it has eaten, each once
   std::vector<int> c_goods;  // the treasures that it has forged
   std::vector<D_Mail> mail;  // its life course
@@ -133,6 +140,9 @@ class D_Npc : public WorldRecord {
   int pID = 0;   // and the slot
 
  private:
+  size_t BytesThrough(const auto& field) const {
+    return static_cast<size_t>(reinterpret_cast<const char*>(&field + 1) - reinterpret_cast<const char*>(this));
+  }
   void Keys(Archive& archive) override;
   void Pursue(int targetType, int target);
 };

@@ -13,6 +13,7 @@ using Progress = C_Enume::progType;
 constexpr const char* kTopLevel = "最高等级";
 // The 敬畏 at which a being lends the world exactly its own power.
 constexpr int kFullReverence = 800;
+constexpr size_t kForeseen = 4;  // records ahead of the one being weighed
 
 int ProgressFor(int type, int id) {
   const ConfTables& conf = Tables();
@@ -122,7 +123,9 @@ void D_Main::Setgalaxy(int id) {
 
 int64_t D_Main::GetAtt() {
   float sum = 0;
-  for (D_Npc& npc : npcList) {
+  for (size_t position = 0; position < npcList.size(); ++position) {
+    const D_Npc& npc = npcList.Nth(position);
+    npcList.Foresee(position + kForeseen, npc.PowerBytes());
     if (npc.death) continue;
     const int64_t share = Multiply(npc.GetAtt(), npc.GetProp(C_Enume::figure_prop::敬畏)) / kFullReverence;
     sum += static_cast<float>(share);
