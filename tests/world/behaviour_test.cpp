@@ -470,5 +470,34 @@ TEST_F(Map, ALayerIsRebuiltOnlyWhenMarkedAndShowsOnlyInnateThings) {
   EXPECT_EQ(layer.Revision(), revision);
 }
 
+// A search passes over far slots by one coordinate; it must still find whatever its distance puts within reach.
+TEST(MapLayerReach, TheSearchesFindWhatTheDistanceReaches) {
+  const Vec3 from{1000.5f, 2000.25f, 0};
+  MapLayer layer;
+  std::vector<Vec3> places;
+  for (const float offset : {-30.f, -20.0001f, -19.9999f, -14.142f, 0.f, 7.f, 19.9999f, 20.f, 20.0001f, 45.f}) {
+    for (const Vec3 along : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0.70710678f, 0.70710678f, 0}, Vec3{0, 0.6f, 0.8f}}) {
+      places.push_back(from + along * offset);
+    }
+  }
+  for (size_t slot = 0; slot < places.size(); ++slot) {
+    layer.Add({.id = static_cast<int>(slot), .mID = 0, .pID = static_cast<int>(slot), .position = places[slot]});
+  }
+  for (const float reach : {0.f, 7.f, 14.142f, 19.9999f, 20.f, 20.0001f, 30.f, 1e6f}) {
+    const auto wanted = [](const MapMarker& marker) { return marker.id % 3 != 0; };
+    const MapMarker* first = nullptr;
+    const MapMarker* nearest = nullptr;
+    float nearestDistance = reach;
+    for (const MapMarker& marker : layer.Markers()) {
+      const float distance = Distance(from, marker.position);
+      if (!wanted(marker)) continue;
+      if (distance < reach && !first) first = &marker;
+      if (distance < nearestDistance) nearest = &marker, nearestDistance = distance;
+    }
+    EXPECT_EQ(layer.First(from, reach, wanted), first) << reach;
+    EXPECT_EQ(layer.Nearest(from, reach, wanted), nearest) << reach;
+  }
+}
+
 }  // namespace
 }  // namespace quillon

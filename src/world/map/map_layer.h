@@ -2,6 +2,7 @@
 // Markers are filed by slot, so a search measures its distance to each slot once, however much lies there.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "world/map/geography.h"
@@ -37,7 +38,7 @@ class MapLayer {
   const MapMarker* First(const Vec3& from, float reach, Wanted wanted) const {
     const MapMarker* first = nullptr;
     for (const Pile& pile : piles_) {
-      if (!(Distance(from, pile.position) < reach)) continue;
+      if (SurelyBeyond(from, pile.position, reach) || !(Distance(from, pile.position) < reach)) continue;
       const MapMarker* marker = FirstOf(pile, wanted);
       if (marker && (!first || marker < first)) first = marker;
     }
@@ -49,6 +50,7 @@ class MapLayer {
   const MapMarker* Nearest(const Vec3& from, float reach, Wanted wanted) const {
     const MapMarker* nearest = nullptr;
     for (const Pile& pile : piles_) {
+      if (SurelyBeyond(from, pile.position, reach)) continue;
       const float distance = Distance(from, pile.position);
       const MapMarker* marker = distance <= reach ? FirstOf(pile, wanted) : nullptr;
       if (!marker || !(distance < reach || (nearest && marker < nearest))) continue;
@@ -59,6 +61,13 @@ class MapLayer {
   }
 
  private:
+  // Whether a slot lies out of reach by one coordinate alone, which costs less than its distance. The margin is far
+  // wider than the rounding of the distance, so that it never says so of a slot in reach.
+  static bool SurelyBeyond(const Vec3& from, const Vec3& at, float reach) {
+    const float bound = reach * 1.001f + 1;
+    return std::abs(from.x - at.x) >= bound || std::abs(from.y - at.y) >= bound;
+  }
+
   // What still lies on one slot.
   struct Pile {
     int mID;
