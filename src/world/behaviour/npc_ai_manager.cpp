@@ -19,8 +19,6 @@ using C_Enume::NpcStep;
 template <class Behaviour>
 const Behaviour kShared{};
 
-constexpr size_t kForeseen = 2;  // records ahead of the being whose turn it is
-
 }  // namespace
 
 void NPC_AI_Manager::UpdateNPCType() {
@@ -39,7 +37,6 @@ void NPC_AI_Manager::UpdateNPCType() {
   const HuntIndex hunts;
   for (size_t position = 0, count = world.npcList.size(); position < count; ++position) {
     D_Npc& npc = world.npcList.Nth(position);
-    world.npcList.Foresee(position + kForeseen);
     if (!npc.IsAlive()) continue;
     // No one weighs the being during its own step, so its power is settled once the step is over.
     const std::optional<KnownPowers::Own> own = KnownPowers::Own::IfKnown(npc);

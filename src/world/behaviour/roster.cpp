@@ -7,11 +7,6 @@
 #include "world/record/d_main.h"
 
 namespace quillon {
-namespace {
-
-constexpr size_t kForeseen = 8;  // records ahead of the one being listed
-
-}  // namespace
 
 Roster::Roster() : previous_(current_), size_(World().npcList.size()) { current_ = this; }
 
@@ -25,7 +20,6 @@ void Roster::List() const {
   const auto& beings = World().npcList;
   for (size_t position = 0; position < size_; ++position) {
     const D_Npc& npc = beings.Nth(position);
-    beings.Foresee(position + kForeseen, npc.LifeBytes());
     levels_[position] = npc.Level;
     races_[position] = npc.race;
     forces_[position] = npc.force;

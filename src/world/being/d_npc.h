@@ -102,11 +102,6 @@ class D_Npc : public WorldRecord {
   // The worded lines, oldest first.
   std::vector<std::string> GetMail() const;
 
-  // How much of the front of a record a walk over the beings asks for ahead: the fields from `id` to `hm`, and with
-  // them all that its power reads.
-  size_t LifeBytes() const { return BytesThrough(hm); }
-  size_t PowerBytes() const { return BytesThrough(goods); }
-
   // What every yearly turn reads comes first, so that it shares few cache lines.
   int id = 0;
   int death = 0;  // 1 when dead
@@ -140,9 +135,6 @@ class D_Npc : public WorldRecord {
   int pID = 0;   // and the slot
 
  private:
-  size_t BytesThrough(const auto& field) const {
-    return static_cast<size_t>(reinterpret_cast<const char*>(&field + 1) - reinterpret_cast<const char*>(this));
-  }
   void Keys(Archive& archive) override;
   void Pursue(int targetType, int target);
 };

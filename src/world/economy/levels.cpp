@@ -13,7 +13,6 @@ using Progress = C_Enume::progType;
 constexpr const char* kTopLevel = "最高等级";
 // The 敬畏 at which a being lends the world exactly its own power.
 constexpr int kFullReverence = 800;
-constexpr size_t kForeseen = 4;  // records ahead of the one being weighed
 
 int ProgressFor(int type, int id) {
   const ConfTables& conf = Tables();
@@ -123,9 +122,7 @@ void D_Main::Setgalaxy(int id) {
 
 int64_t D_Main::GetAtt() {
   float sum = 0;
-  for (size_t position = 0; position < npcList.size(); ++position) {
-    const D_Npc& npc = npcList.Nth(position);
-    npcList.Foresee(position + kForeseen, npc.PowerBytes());
+  for (const D_Npc& npc : npcList) {
     if (npc.death) continue;
     const int64_t share = Multiply(npc.GetAtt(), npc.GetProp(C_Enume::figure_prop::敬畏)) / kFullReverence;
     sum += static_cast<float>(share);

@@ -11,12 +11,6 @@ namespace quillon {
 
 using Resource = C_Enume::prop_item;
 
-namespace {
-
-constexpr size_t kForeseen = 8;  // records ahead of the one being counted
-
-}  // namespace
-
 int D_Main::GetAttribute(int id) const { return id == Resource::世界战力 ? 0 : attribute.Get(id); }
 
 void D_Main::SetAttribute(int id, int amount) {
@@ -64,9 +58,7 @@ IncomeRange D_Main::GetY_Prop3() {
   if (add_y_prop2 && !prop2Stale_) return *add_y_prop2;
   const auto& levels = Tables().figureLevel;
   IncomeRange sum;
-  for (size_t position = 0; position < npcList.size(); ++position) {
-    const D_Npc& npc = npcList.Nth(position);
-    npcList.Foresee(position + kForeseen, npc.LifeBytes());
+  for (const D_Npc& npc : npcList) {
     if (npc.death) continue;
     const std::vector<int>& range = levels.at(npc.Level).prop2;
     sum = {Add(sum.min, range.at(0)), Add(sum.max, range.at(1))};

@@ -87,17 +87,6 @@ class RecordTable {
   }
 
   Record& operator[](int id) const { return at(id); }
-
-  // Asks for the first `bytes` of the record at `position`, if there is one, so that a walk finds it at hand. The
-  // records of a crowded world do not fit the nearer caches, and a walk does too little with each to hide the wait.
-  void Foresee(size_t position, size_t bytes = sizeof(Record)) const {
-    if (position >= entries_.size()) return;
-    constexpr uintptr_t kLine = 64;
-    const auto start = reinterpret_cast<uintptr_t>(entries_[position].record);
-    for (uintptr_t line = start & ~(kLine - 1); line < start + bytes; line += kLine) {
-      __builtin_prefetch(reinterpret_cast<const void*>(line));
-    }
-  }
   bool contains(int id) const { return Find(id) != nullptr; }
   Record& Nth(size_t index) const { return *entries_.at(index).record; }
 
