@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/window.h"
@@ -124,6 +125,37 @@ TEST_F(PainterTest, TextLooksTheSameAfterItsAtlasHasFilledAndBeenEmptied) {
   }
   flood.SetText("");
   EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), before.Bytes()));
+}
+
+// Many glyphs that one frame lacks are made together, on several threads; a few are made as they are drawn.
+TEST_F(PainterTest, GlyphsMadeTogetherLookAsThoseMadeOneByOne) {
+  const std::u32string verse = U"天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏";
+  Show(R"(<Text name="plain" font="40" color="#FFF"/>
+          <Text name="bold" at="0 60" font="40" bold="true" color="#FC0"/>
+          <Text name="outlined" at="0 120" font="40" outline="#08F 3" color="#FFF"/>
+          <Text name="flood" at="0 400" font="700"/>)");
+  const auto setAll = [&](std::u32string_view text) {
+    for (const char* name : {"all/plain", "all/bold", "all/outlined"}) {
+      stage.Root().Get<Text>(name).SetText(EncodeUtf8(text));
+    }
+  };
+  for (size_t count = 1; count <= verse.size(); ++count) {
+    setAll(verse.substr(0, count));
+    window.Draw(stage);
+  }
+  const Picture oneByOne = window.Capture(stage);
+
+  // Once the atlas has filled and been emptied, every glyph of the verse is new to the next frame.
+  setAll(U"");
+  Text& flood = stage.Root().Get<Text>("all/flood");
+  flood.SetText("鼎");
+  for (int size = 600; size < 800; ++size) {
+    flood.EditStyle().size = static_cast<float>(size);
+    window.Draw(stage);
+  }
+  flood.SetText("");
+  setAll(verse);
+  EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), oneByOne.Bytes()));
 }
 
 TEST(Picture, SurvivesEncoding) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +150,23 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   }
   content.resize(length);
   return content;
+}
+
+MappedFile::MappedFile(const fs::path& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (!file.IsOpen() || fstat(file.Get(), &status) != 0) FailTo("read", path);
+  size_ = static_cast<size_t>(status.st_size);
+  if (size_ == 0) return;
+  start_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.Get(), 0);
+  if (start_ == MAP_FAILED) {
+    start_ = nullptr;
+    FailTo("map", path);
+  }
+}
+
+MappedFile::~MappedFile() {
+  if (start_) munmap(start_, size_);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {

@@ -21,6 +21,22 @@ void SetDataFolder(const std::filesystem::path& folder);
 bool FileExists(const std::filesystem::path& path);
 // Nothing when there is no such file; one that is there but cannot be read throws.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// A file's bytes, mapped for reading and shared with every other reader of them, for as long as this lives. Throws
+// when the file cannot be read.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::filesystem::path& path);
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  std::string_view Bytes() const { return {static_cast<const char*>(start_), size_}; }
+
+ private:
+  void* start_ = nullptr;
+  size_t size_ = 0;
+};
+
 // The new content is on disk when this returns. Until then, and after a failure, the old file stands untouched.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 // A missing file is no failure.

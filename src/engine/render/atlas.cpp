@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/render/font.h"
@@ -10,14 +11,17 @@
 namespace quillon {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr size_t kMostPages = 4;
+constexpr int kPageSize = 1024;
+constexpr size_t kMostPages = 16;
 constexpr int kLargestPacked = 320;
 constexpr int kShelfStep = 8;
 constexpr uint64_t kIdleFrames = 3600;
 constexpr int kMostHalvings = 5;
 // Linear filtering shrinks cleanly to about half; beyond that it skips pixels, and a halved copy takes over.
 constexpr float kHalveBelow = 0.53f;
+// Fewer new glyphs than this are rasterised faster on one thread than the others take to start.
+constexpr size_t kFewestShared = 16;
+constexpr size_t kMostThreads = 8;
 
 int HalvingsFor(float scale) {
   int halvings = 0;
@@ -60,6 +64,11 @@ Texels Inked(const GlyphBitmap& bitmap) {
   return texels;
 }
 
+GlyphBitmap Rasterise(const Font& font, Atlas::GlyphKey key) {
+  const auto pixels = [](uint64_t steps) { return static_cast<float>(steps) / Atlas::GlyphKey::kStepsPerPixel; };
+  return font.Rasterise(key.code, pixels(key.size), pixels(key.outline), pixels(key.shift));
+}
+
 }  // namespace
 
 void Atlas::BeginFrame() {
@@ -74,7 +83,28 @@ void Atlas::BeginFrame() {
   white_ = {};
 }
 
-void Atlas::Expect(std::span<const Sprite* const> sprites, float scale) { stock_.Order(sprites, HalvingsFor(scale)); }
+void Atlas::Expect(std::span<const std::pair<const Sprite*, float>> sprites) {
+  std::vector<SpriteStock::Wanted> wanted;
+  wanted.reserve(sprites.size());
+  for (const auto& [sprite, scale] : sprites) wanted.emplace_back(sprite, HalvingsFor(scale));
+  stock_.Order(wanted);
+}
+
+void Atlas::Want(const Sprite& sprite, float scale) {
+  const int halvings = HalvingsFor(scale);
+  const auto made = sprites_.find({&sprite, halvings});
+  if (made == sprites_.end() || !made->second.region.texture) wanted_.emplace_back(&sprite, halvings);
+}
+
+void Atlas::Want(GlyphKey key) {
+  if (!glyphs_.contains(std::bit_cast<uint64_t>(key))) wantedGlyphs_.push_back(key);
+}
+
+void Atlas::Settle() {
+  RasteriseWanted();
+  stock_.Prepare(wanted_);
+  wanted_.clear();
+}
 
 const Region& Atlas::SpriteAt(const Sprite& sprite, float scale) {
   const int halvings = HalvingsFor(scale);
@@ -99,11 +129,42 @@ const Region& Atlas::SpriteAt(const Sprite& sprite, float scale) {
 const Atlas::Glyph& Atlas::GlyphFor(GlyphKey key) {
   Glyph& glyph = glyphs_[std::bit_cast<uint64_t>(key)];
   if (glyph.region.texture) return glyph;
-  const auto pixels = [](uint64_t steps) { return static_cast<float>(steps) / GlyphKey::kStepsPerPixel; };
-  const GlyphBitmap bitmap =
-      Font::Get(key.bold).Rasterise(key.code, pixels(key.size), pixels(key.outline), pixels(key.shift));
+  const GlyphBitmap bitmap = Rasterise(Font::Get(key.bold), key);
   glyph = {Pack(Inked(bitmap)), {bitmap.offset - 1, bitmap.offset + bitmap.size + 1}};
   return glyph;
+}
+
+void Atlas::RasteriseWanted() {
+  const auto bits = [](GlyphKey key) { return std::bit_cast<uint64_t>(key); };
+  std::sort(wantedGlyphs_.begin(), wantedGlyphs_.end(), [&](GlyphKey a, GlyphKey b) { return bits(a) < bits(b); });
+  wantedGlyphs_.erase(std::unique(wantedGlyphs_.begin(), wantedGlyphs_.end(),
+                                  [&](GlyphKey a, GlyphKey b) { return bits(a) == bits(b); }),
+                      wantedGlyphs_.end());
+  if (wantedGlyphs_.size() >= kFewestShared) {
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    // Each thread has faces of its own.
+    const std::array faces{Font::Copies(false, threads), Font::Copies(true, threads)};
+    std::vector<std::pair<GlyphBitmap, Texels>> made(wantedGlyphs_.size());
+    std::atomic<size_t> next = 0;
+    const auto rasteriseSome = [&](size_t thread) {
+      for (size_t index = next++; index < made.size(); index = next++) {
+        const GlyphKey key = wantedGlyphs_[index];
+        made[index].first = Rasterise(*faces.at(key.bold)[thread], key);
+        made[index].second = Inked(made[index].first);
+      }
+    };
+    {
+      std::vector<std::jthread> helpers;
+      for (size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(rasteriseSome, thread);
+      rasteriseSome(0);
+    }
+    for (size_t index = 0; index < made.size(); ++index) {
+      const GlyphBitmap& bitmap = made[index].first;
+      glyphs_[bits(wantedGlyphs_[index])] = {Pack(made[index].second),
+                                             {bitmap.offset - 1, bitmap.offset + bitmap.size + 1}};
+    }
+  }
+  wantedGlyphs_.clear();
 }
 
 const Region& Atlas::White() {

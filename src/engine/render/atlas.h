@@ -43,9 +43,14 @@ class Atlas {
 
   // `scale` is how many pixels of the screen one of the sprite's covers.
   const Region& SpriteAt(const Sprite& sprite, float scale);
-  // These may be asked for at that scale later on.
-  void Expect(std::span<const Sprite* const> sprites, float scale);
+  // These may be asked for at these scales later on.
+  void Expect(std::span<const std::pair<const Sprite*, float>> sprites);
+  // The sprite will be asked for at that scale in this frame. Settle makes together, on several threads, the small
+  // sprites and the glyphs that this frame will ask for and the atlas lacks.
+  void Want(const Sprite& sprite, float scale);
+  void Settle();
   const Glyph& GlyphFor(GlyphKey key);
+  void Want(GlyphKey key);
   const Region& White();
 
  private:
@@ -60,6 +65,7 @@ class Atlas {
     uint64_t lastFrame = 0;
   };
 
+  void RasteriseWanted();
   Region Pack(const Texels& texels);
   glm::ivec2 Reserve(glm::ivec2 size);
 
@@ -68,6 +74,8 @@ class Atlas {
   std::vector<Shelf> shelves_;                                    // of the last page
   std::map<std::pair<const Sprite*, int>, SpriteEntry> sprites_;  // by the number of halvings
   std::unordered_map<uint64_t, Glyph> glyphs_;
+  std::vector<SpriteStock::Wanted> wanted_;
+  std::vector<GlyphKey> wantedGlyphs_;
   Region white_;
   uint64_t frame_ = 0;
 };

@@ -6,7 +6,10 @@
 #include FT_ADVANCES_H
 #include FT_STROKER_H
 
+#include <array>
+
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 
 namespace quillon {
 namespace {
@@ -56,15 +59,33 @@ const Font& Font::Get(bool bold) {
   return regular;
 }
 
+std::span<const std::unique_ptr<const Font>> Font::Copies(bool bold, size_t count) {
+  static std::array<std::vector<std::unique_ptr<const Font>>, 2> copies;
+  auto& weight = copies.at(bold ? 1 : 0);
+  while (weight.size() < count) weight.push_back(std::unique_ptr<const Font>(new Font(bold)));
+  return {weight.data(), count};
+}
+
 Font::Font(bool bold) {
+  // All faces of a weight read one mapping of its file, so that each page of it is in memory once.
+  static const std::array<std::shared_ptr<const MappedFile>, 2> files = [] {
+    std::array<std::shared_ptr<const MappedFile>, 2> mapped;
+    for (const bool heavy : {false, true}) {
+      const std::string path = FindFontFile(heavy);
+      if (!path.empty()) Guard([&] { mapped.at(heavy ? 1 : 0) = std::make_shared<const MappedFile>(path); });
+    }
+    return mapped;
+  }();
+  const std::shared_ptr<const MappedFile>& file = files.at(bold ? 1 : 0);
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) Fail("FreeType cannot start");
   FT_Face face = nullptr;
-  if (FT_New_Face(library, FindFontFile(bold).c_str(), 0, &face) != 0) {
+  if (!file || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file->Bytes().data()),
+                                  static_cast<FT_Long>(file->Bytes().size()), 0, &face) != 0) {
     FT_Done_FreeType(library);
     Fail("the font {} is missing: install the package fonts-lxgw-wenkai", kFamily);
   }
-  face_.reset(face, [library](FT_Face) { FT_Done_FreeType(library); });
+  face_.reset(face, [library, file](FT_Face) { FT_Done_FreeType(library); });
 }
 
 bool Font::HasGlyph(char32_t character) const { return FT_Get_Char_Index(face_.get(), character) != 0; }

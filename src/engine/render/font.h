@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,8 @@ class Font {
 
   // Throws, saying what to install, when the typeface is missing.
   static const Font& Get(bool bold = false);
+  // As many faces of the weight, for as many threads to rasterise at once. Asked for and made on one thread only.
+  static std::span<const std::unique_ptr<const Font>> Copies(bool bold, size_t count);
 
   // A character that the font lacks is measured and drawn as a replacement mark.
   bool HasGlyph(char32_t character) const;

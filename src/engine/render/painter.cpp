@@ -21,11 +21,24 @@ constexpr char32_t kFirstIdeographic = 0x2E80;
 // How often the scene is searched for pictures that are not on show yet.
 constexpr uint64_t kFramesBetweenLooks = 15;
 
-void CollectSprites(const Node& node, std::vector<const Sprite*>& sprites) {
+Vec2 ScaleOf(const Affine& transform) { return {glm::length(transform.linear[0]), glm::length(transform.linear[1])}; }
+
+// With the scale, from the sprite's pixels to the screen's, at which each is drawn as its node now stands.
+void CollectSprites(const Node& node, const Affine& toCanvas, std::vector<std::pair<const Sprite*, float>>& sprites) {
+  const Affine own = toCanvas * node.ToParent();
   const auto* image = node.TryGet<Image>();
+  const Sprite* sprite = image ? image->GetSprite() : nullptr;
   // A backdrop that covers the canvas is magnified, and would have no use for a halved copy.
-  if (image && image->GetSprite() && image->mode != Image::Mode::Cover) sprites.push_back(image->GetSprite());
-  for (int index = 0; index < node.ChildCount(); ++index) CollectSprites(node.ChildAt(index), sprites);
+  if (sprite && image->mode != Image::Mode::Cover) {
+    const Vec2 fit = node.Size() / sprite->size;
+    float stretch = 1;
+    if (!sprite->IsSliced() && image->mode == Image::Mode::Stretch) stretch = std::max(fit.x, fit.y);
+    if (image->mode == Image::Mode::Contain) stretch = std::min(fit.x, fit.y);
+    const Vec2 scale = ScaleOf(own);
+    // A node that has no size yet is taken at the sprite's.
+    sprites.emplace_back(sprite, (stretch > 0 ? stretch : 1) * std::max(scale.x, scale.y));
+  }
+  for (int index = 0; index < node.ChildCount(); ++index) CollectSprites(node.ChildAt(index), own, sprites);
 }
 
 // Neither scaled nor turned, though perhaps mirrored.
@@ -33,8 +46,6 @@ bool IsAtRest(const Affine& transform) {
   const glm::mat2& linear = transform.linear;
   return std::abs(linear[0].x) == 1 && linear[1].y == 1 && linear[0].y == 0 && linear[1].x == 0;
 }
-
-Vec2 ScaleOf(const Affine& transform) { return {glm::length(transform.linear[0]), glm::length(transform.linear[1])}; }
 
 // Halves go up on both sides of zero, so that a shape keeps its size wherever it stands.
 Vec2 Nearest(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)}; }
@@ -52,15 +63,20 @@ void Painter::Paint(const Stage& stage) {
   screen_ = stage.ScreenSize();
   pixelsPerUnit_ = screen_.x / stage.CanvasSize().x;
   atlas_->BeginFrame();
+  // A first pass draws nothing, but finds the sprites and glyphs that the frame lacks, to be made together.
+  surveying_ = true;
+  stage.Draw(*this);
+  surveying_ = false;
+  atlas_->Settle();
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   stage.Draw(*this);
   batch_->Flush(screen_);
   if (++frames_ % kFramesBetweenLooks != 0) return;
-  std::vector<const Sprite*> sprites;
-  CollectSprites(stage.Root(), sprites);
-  atlas_->Expect(sprites, pixelsPerUnit_);
+  std::vector<std::pair<const Sprite*, float>> sprites;
+  CollectSprites(stage.Root(), {glm::mat2(pixelsPerUnit_), Vec2(0)}, sprites);
+  atlas_->Expect(sprites);
 }
 
 Rect Painter::ToPixels(const Rect& onCanvas) const {
@@ -88,7 +104,7 @@ void Painter::Add(const Placement& placement, const Rect& area, const Region& re
 }
 
 void Painter::Fill(const Placement& placement, const Rect& area, Color color, Blend blend) {
-  if (!area.Empty()) Add(placement, area, atlas_->White(), color, blend, 1);
+  if (!surveying_ && !area.Empty()) Add(placement, area, atlas_->White(), color, blend, 1);
 }
 
 void Painter::DrawSprite(const Placement& placement, const Sprite& sprite, const Rect& area, Color color, Blend blend) {
@@ -101,6 +117,7 @@ void Painter::DrawPiece(const Placement& placement, const Sprite& sprite, const 
   // The slices of one sprite share one copy, however far each is stretched.
   const Vec2 stretch = sprite.IsSliced() ? Vec2(1) : area.Size() / source.Size();
   const Vec2 scale = stretch * ScaleOf(placement.transform) * pixelsPerUnit_;
+  if (surveying_) return atlas_->Want(sprite, std::max(scale.x, scale.y));
   Region piece = atlas_->SpriteAt(sprite, std::max(scale.x, scale.y));
   const Rect whole = piece.coordinates;
   piece.coordinates = {whole.min + whole.Size() * source.min / sprite.size,
@@ -127,11 +144,13 @@ void Painter::DrawGlyph(const Placement& placement, const PlacedCharacter& chara
     pen *= density;
     toPixels.linear /= density;
   }
-  const Atlas::Glyph& glyph = atlas_->GlyphFor({.code = character.code,
-                                                .size = Steps(character.size * density),
-                                                .outline = Steps(std::min(outline * density, kLargestGlyph / 4)),
-                                                .shift = Steps(shift),
-                                                .bold = character.bold});
+  const Atlas::GlyphKey key{.code = character.code,
+                            .size = Steps(character.size * density),
+                            .outline = Steps(std::min(outline * density, kLargestGlyph / 4)),
+                            .shift = Steps(shift),
+                            .bold = character.bold};
+  if (surveying_) return atlas_->Want(key);
+  const Atlas::Glyph& glyph = atlas_->GlyphFor(key);
   batch_->Add(toPixels, {pen + glyph.pixels.min, pen + glyph.pixels.max}, glyph.region, color * placement.tint,
               Blend::Normal, ToPixels(placement.clip));
 }
@@ -139,7 +158,7 @@ void Painter::DrawGlyph(const Placement& placement, const PlacedCharacter& chara
 void Painter::DrawRaw(const Placement& placement, const std::function<void(Vec2)>& draw) {
   const Rect view = ToPixels(placement.transform.Bounds({{0, 0}, placement.size}));
   const Rect shown = view.Intersection(ToPixels(placement.clip));
-  if (shown.Empty()) return;
+  if (surveying_ || shown.Empty()) return;
   batch_->Flush(screen_);
   const auto set = [this](auto function, const Rect& rect) {
     function(ToInt(rect.min.x), ToInt(screen_.y - rect.max.y), ToInt(rect.Size().x), ToInt(rect.Size().y));

@@ -57,6 +57,7 @@ class Painter {
   Vec2 screen_{1};
   float pixelsPerUnit_ = 1;
   uint64_t frames_ = 0;
+  bool surveying_ = false;  // only noting the sprites that the frame will draw
 };
 
 }  // namespace quillon

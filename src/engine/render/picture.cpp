@@ -24,11 +24,20 @@ struct KeptSprite {
 };
 std::map<std::string, KeptSprite> keptSprites;
 
-Picture FromDecoded(SDL_Surface* decoded, std::string_view what) {
+Surface AsRgba(SDL_Surface* decoded, std::string_view what) {
   if (!decoded) Fail("cannot decode {}: {}", what, IMG_GetError());
-  const Surface rgba = Own(SDL_ConvertSurfaceFormat(Own(decoded).get(), SDL_PIXELFORMAT_RGBA32, 0));
+  Surface owned = Own(decoded);
+  if (owned->format->format == SDL_PIXELFORMAT_RGBA32) return owned;
+  return Own(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+Picture FromDecoded(SDL_Surface* decoded, std::string_view what) {
+  const Surface rgba = AsRgba(decoded, what);
   Picture picture(rgba->w, rgba->h);
-  std::memcpy(picture.Bytes().data(), rgba->pixels, picture.Bytes().size());
+  const size_t row = static_cast<size_t>(rgba->w) * Picture::kChannels;
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(picture.Bytes().data() + y * row, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+  }
   return picture;
 }
 
@@ -57,6 +66,8 @@ Picture Picture::Load(const Sprite& sprite) {
   if (sprite.file.empty()) return keptSprites.at(sprite.name).picture;
   return FromDecoded(IMG_Load(sprite.file.c_str()), sprite.name);
 }
+
+Surface DecodeRgba(const Sprite& sprite) { return AsRgba(IMG_Load(sprite.file.c_str()), sprite.name); }
 
 const Sprite& KeepAsSprite(const std::string& name, Picture picture) {
   Sprite sprite{.name = name, .size = Vec2(picture.Width(), picture.Height())};

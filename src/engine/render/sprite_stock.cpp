@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <thread>
 
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kFewestPixels = 400 * 400;  // anything smaller decodes in about a millisecond
 constexpr float kMostBytes = 32 << 20;
+constexpr size_t kMostThreads = 8;
+
+bool IsLarge(const Sprite& sprite) { return sprite.size.x * sprite.size.y >= kFewestPixels; }
 
 SpriteStock::Pixels Shrunk(SpriteStock::Pixels pixels, int halvings) {
   for (; pixels.halvings < halvings; ++pixels.halvings) {
@@ -21,35 +24,50 @@ SpriteStock::Pixels Shrunk(SpriteStock::Pixels pixels, int halvings) {
 }
 
 SpriteStock::Pixels Decode(const Sprite& sprite, int halvings) {
-  SpriteStock::Pixels pixels{Texels::From(Picture::Load(sprite))};
+  SpriteStock::Pixels pixels{Texels::Load(sprite)};
   pixels.opaque = pixels.texels.IsOpaque();
   return Shrunk(std::move(pixels), halvings);
+}
+
+// The least halved size of each sprite serves all its sizes.
+std::map<const Sprite*, int> Largest(std::span<const SpriteStock::Wanted> wanted) {
+  std::map<const Sprite*, int> largest;
+  for (const auto& [sprite, halvings] : wanted) {
+    const auto [entry, isNew] = largest.try_emplace(sprite, halvings);
+    if (!isNew) entry->second = std::min(entry->second, halvings);
+  }
+  return largest;
 }
 
 }  // namespace
 
 bool SpriteStock::Receive() {
   if (delivery_.valid() && delivery_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    shelf_.merge(delivery_.get());
+    for (auto& [sprite, pixels] : delivery_.get()) {
+      // A larger copy replaces a smaller one.
+      const auto [stocked, isNew] = shelf_.try_emplace(sprite, std::move(pixels));
+      if (!isNew && pixels.halvings < stocked->second.halvings) stocked->second = std::move(pixels);
+    }
   }
   return !delivery_.valid();
 }
 
-void SpriteStock::Order(std::span<const Sprite* const> sprites, int halvings) {
+void SpriteStock::Order(std::span<const Wanted> sprites) {
   if (!Receive()) return;
-  std::vector<const Sprite*> wanted;
-  for (const Sprite* sprite : sprites) {
-    const float pixels = sprite->size.x * sprite->size.y;
-    const float bytes = std::ldexp(pixels * Picture::kChannels, -2 * halvings);
-    if (sprite->file.empty() || pixels < kFewestPixels || bytes_ + bytes > kMostBytes) continue;
-    if (!ordered_.insert(sprite).second) continue;
+  std::vector<Wanted> wanted;
+  for (const auto& [sprite, halvings] : Largest(sprites)) {
+    const float bytes = std::ldexp(sprite->size.x * sprite->size.y * Picture::kChannels, -2 * halvings);
+    if (sprite->file.empty() || !IsLarge(*sprite) || bytes_ + bytes > kMostBytes) continue;
+    const auto [ordered, isNew] = ordered_.try_emplace(sprite, halvings);
+    if (!isNew && ordered->second <= halvings) continue;
+    ordered->second = halvings;
     bytes_ += bytes;
-    wanted.push_back(sprite);
+    wanted.emplace_back(sprite, halvings);
   }
   if (wanted.empty()) return;
-  delivery_ = std::async(std::launch::async, [this, halvings, wanted = std::move(wanted)] {
+  delivery_ = std::async(std::launch::async, [this, wanted = std::move(wanted)] {
     Shelf decoded;
-    for (const Sprite* sprite : wanted) {
+    for (const auto& [sprite, halvings] : wanted) {
       if (stopping_) break;
       try {
         decoded.emplace(sprite, Decode(*sprite, halvings));
@@ -59,6 +77,39 @@ void SpriteStock::Order(std::span<const Sprite* const> sprites, int halvings) {
     }
     return decoded;
   });
+}
+
+void SpriteStock::Prepare(std::span<const Wanted> wanted) {
+  Receive();
+  std::vector<Wanted> work;
+  for (const auto& [sprite, halvings] : Largest(wanted)) {
+    const auto stocked = shelf_.find(sprite);
+    const bool held = stocked != shelf_.end() && stocked->second.halvings <= halvings;
+    if (!sprite->file.empty() && !IsLarge(*sprite) && !held) work.emplace_back(sprite, halvings);
+  }
+  if (work.size() < 2) return;
+  // The largest go first, so that no thread is left with a long one at the end.
+  std::ranges::sort(work, std::greater{}, [](const Wanted& item) { return item.first->size.x * item.first->size.y; });
+  std::vector<std::optional<Pixels>> decoded(work.size());
+  std::atomic<size_t> next = 0;
+  const auto decodeSome = [&] {
+    for (size_t index = next++; index < work.size(); index = next++) {
+      try {
+        decoded[index] = Decode(*work[index].first, work[index].second);
+      } catch (const std::exception&) {
+        // Take meets the same error, on the thread that can report it.
+      }
+    }
+  };
+  {
+    const size_t threads = std::min<size_t>({work.size(), std::thread::hardware_concurrency(), kMostThreads});
+    std::vector<std::jthread> helpers;
+    for (size_t count = 1; count < threads; ++count) helpers.emplace_back(decodeSome);
+    decodeSome();
+  }
+  for (size_t index = 0; index < work.size(); ++index) {
+    if (decoded[index]) shelf_.insert_or_assign(work[index].first, std::move(*decoded[index]));
+  }
 }
 
 SpriteStock::Pixels SpriteStock::Take(const Sprite& sprite, int halvings) {

@@ -1,12 +1,14 @@
 // The pixels of sprites, halved as often as their size on the screen asks. Large ones can be ordered ahead and are then
-// decoded on another thread, so that the frame which first shows a screen does not wait for its pictures.
+// decoded on another thread, so that the frame which first shows a screen does not wait for its pictures; the small
+// ones that one frame lacks are decoded together, on several threads.
 #pragma once
 
 #include <atomic>
 #include <future>
 #include <map>
-#include <set>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -21,13 +23,18 @@ class SpriteStock {
     bool opaque = false;
     int halvings = 0;
   };
+  using Wanted = std::pair<const Sprite*, int>;  // a sprite and how often it is halved
 
   SpriteStock() = default;
   ~SpriteStock() { stopping_ = true; }
 
-  // Returns at once. Small sprites, those ordered before and those beyond the stock's room are passed over, and so is
-  // the whole order while the last one is still under way.
-  void Order(std::span<const Sprite* const> sprites, int halvings);
+  // Returns at once. Small sprites, those ordered before at that size or larger and those beyond the stock's room are
+  // passed over, and so is the whole order while the last one is still under way.
+  void Order(std::span<const Wanted> sprites);
+
+  // Decodes the small sprites of `wanted` that the stock lacks, on as many threads as help, and waits for them. A
+  // sprite that fails is passed over, for Take to meet its error again.
+  void Prepare(std::span<const Wanted> wanted);
 
   // From the stock where that holds the sprite at least as large, and else from its file. Throws for a damaged one.
   // A copy of the very size that was ordered leaves the stock, since the taker keeps it from then on.
@@ -40,7 +47,7 @@ class SpriteStock {
   bool Receive();
 
   Shelf shelf_;
-  std::set<const Sprite*> ordered_;
+  std::map<const Sprite*, int> ordered_;  // and the fewest halvings ordered
   float bytes_ = 0;
   std::atomic<bool> stopping_ = false;
   std::future<Shelf> delivery_;  // last, so that it is waited for while the rest still lives

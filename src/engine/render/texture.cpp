@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "engine/render/surface.h"
 
 namespace quillon {
@@ -30,6 +31,15 @@ Texels Texels::From(const Picture& picture) {
   const int pitch = picture.Width() * kTexelBytes;
   SDL_PremultiplyAlpha(picture.Width(), picture.Height(), kAlphaOnTop, picture.Bytes().data(), pitch, kAlphaOnTop,
                        texels.values.data(), pitch);
+  return texels;
+}
+
+Texels Texels::Load(const Sprite& sprite) {
+  if (sprite.file.empty()) return From(Picture::Load(sprite));
+  const Surface rgba = DecodeRgba(sprite);
+  Texels texels = Blank({rgba->w, rgba->h});
+  SDL_PremultiplyAlpha(rgba->w, rgba->h, kAlphaOnTop, rgba->pixels, rgba->pitch, kAlphaOnTop, texels.values.data(),
+                       rgba->w * kTexelBytes);
   return texels;
 }
 

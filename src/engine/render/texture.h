@@ -9,10 +9,13 @@
 namespace quillon {
 
 class Picture;
+struct Sprite;
 
 // Premultiplied pixels as 0xAABBGGRR, row by row from the top.
 struct Texels {
   static Texels From(const Picture& picture);
+  // Straight from the sprite's file, with no copy between. Throws for a damaged one.
+  static Texels Load(const Sprite& sprite);
 
   Texels Halved() const;
   bool IsOpaque() const;
