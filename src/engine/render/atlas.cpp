@@ -11,8 +11,8 @@
 namespace quillon {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr size_t kMostPages = 16;
+constexpr int kPageSize = 2048;
+constexpr size_t kMostPages = 4;
 constexpr int kLargestPacked = 320;
 constexpr int kShelfStep = 8;
 constexpr uint64_t kIdleFrames = 3600;
@@ -77,10 +77,15 @@ void Atlas::BeginFrame() {
   std::erase_if(sprites_, [&](const auto& entry) {
     return entry.second.own ? frame_ - entry.second.lastFrame > kIdleFrames : crowded;
   });
-  if (!crowded) return;
-  pages_.clear();
-  glyphs_.clear();
-  white_ = {};
+  if (crowded) {
+    pages_.clear();
+    glyphs_.clear();
+    white_ = {};
+  }
+  // A new page can take longer to make than a frame has to spare, so the next one is made when the last is nearly
+  // full, before a frame has drawn anything.
+  const bool nearlyFull = !shelves_.empty() && shelves_.back().next.y + shelves_.back().height > kPageSize * 3 / 4;
+  if (spare_.empty() && !pages_.empty() && nearlyFull) spare_.emplace_back(glm::ivec2(kPageSize));
 }
 
 void Atlas::Expect(std::span<const std::pair<const Sprite*, float>> sprites) {
@@ -190,7 +195,8 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
   if (pages_.empty() || shelf == shelves_.end()) {
     int top = shelves_.empty() ? 0 : shelves_.back().next.y + shelves_.back().height;
     if (pages_.empty() || top + height > kPageSize) {
-      pages_.emplace_back(glm::ivec2(kPageSize));
+      if (spare_.empty()) spare_.emplace_back(glm::ivec2(kPageSize));
+      pages_.splice(pages_.end(), spare_);
       shelves_.clear();
       top = 0;
     }

@@ -71,6 +71,7 @@ class Atlas {
 
   SpriteStock stock_;
   std::list<Texture> pages_;
+  std::list<Texture> spare_;                                      // the next page, made ahead
   std::vector<Shelf> shelves_;                                    // of the last page
   std::map<std::pair<const Sprite*, int>, SpriteEntry> sprites_;  // by the number of halvings
   std::unordered_map<uint64_t, Glyph> glyphs_;
