@@ -82,10 +82,11 @@ void Atlas::BeginFrame() {
     glyphs_.clear();
     white_ = {};
   }
-  // A new page can take longer to make than a frame has to spare, so the next one is made when the last is nearly
-  // full, before a frame has drawn anything.
+  // A new page can take longer to make than a frame has to spare, so the next one is made ahead, before a frame has
+  // drawn anything: the second as soon as there is a first, which is while the game starts, and each later one once
+  // the last is nearly full.
   const bool nearlyFull = !shelves_.empty() && shelves_.back().next.y + shelves_.back().height > kPageSize * 3 / 4;
-  if (spare_.empty() && !pages_.empty() && nearlyFull) spare_.emplace_back(glm::ivec2(kPageSize));
+  if (spare_.empty() && (pages_.size() == 1 || nearlyFull)) spare_.emplace_back(glm::ivec2(kPageSize));
 }
 
 void Atlas::Expect(std::span<const std::pair<const Sprite*, float>> sprites) {
