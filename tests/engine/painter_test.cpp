@@ -35,6 +35,16 @@ class PainterTest : public testing::Test {
     screen = CaptureScreen().value();
   }
   Color At(int x, int y) const { return screen.PixelAt(x / 2, y / 2); }
+  // With the text "all/flood" in glyphs so large and so many that the atlas fills and is emptied.
+  void FloodTheAtlas() {
+    Text& flood = stage.Root().Get<Text>("all/flood");
+    flood.SetText("鼎");
+    for (int size = 600; size < 800; ++size) {
+      flood.EditStyle().size = static_cast<float>(size);
+      window.Draw(stage);
+    }
+    flood.SetText("");
+  }
 
   Window window{{.offscreen = true}};
   Stage stage;
@@ -117,13 +127,7 @@ TEST_F(PainterTest, TextLooksTheSameAfterItsAtlasHasFilledAndBeenEmptied) {
   for (int i = 0; i < 100 * 124; ++i) inked += At(i % 100, i / 100) == kRed;
   EXPECT_THAT(inked, testing::AllOf(testing::Gt(400), testing::Lt(4000)));
 
-  Text& flood = stage.Root().Get<Text>("all/flood");
-  flood.SetText("鼎");
-  for (int size = 600; size < 800; ++size) {
-    flood.EditStyle().size = static_cast<float>(size);
-    window.Draw(stage);
-  }
-  flood.SetText("");
+  FloodTheAtlas();
   EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), before.Bytes()));
 }
 
@@ -147,13 +151,7 @@ TEST_F(PainterTest, GlyphsMadeTogetherLookAsThoseMadeOneByOne) {
 
   // Once the atlas has filled and been emptied, every glyph of the verse is new to the next frame.
   setAll(U"");
-  Text& flood = stage.Root().Get<Text>("all/flood");
-  flood.SetText("鼎");
-  for (int size = 600; size < 800; ++size) {
-    flood.EditStyle().size = static_cast<float>(size);
-    window.Draw(stage);
-  }
-  flood.SetText("");
+  FloodTheAtlas();
   setAll(verse);
   EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), oneByOne.Bytes()));
 }
