@@ -6,9 +6,7 @@
 #include <atomic>
 #include <future>
 #include <map>
-#include <optional>
 #include <span>
-#include <vector>
 
 #include "engine/render/texture.h"
 
