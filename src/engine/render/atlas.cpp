@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 #include "engine/render/font.h"
 #include "engine/render/sprite.h"
 
@@ -147,23 +147,15 @@ void Atlas::RasteriseWanted() {
                                   [&](GlyphKey a, GlyphKey b) { return bits(a) == bits(b); }),
                       wantedGlyphs_.end());
   if (wantedGlyphs_.size() >= kFewestShared) {
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    const size_t threads = ThreadsFor(wantedGlyphs_.size(), kMostThreads);
     // Each thread has faces of its own.
     const std::array faces{Font::Copies(false, threads), Font::Copies(true, threads)};
     std::vector<std::pair<GlyphBitmap, Texels>> made(wantedGlyphs_.size());
-    std::atomic<size_t> next = 0;
-    const auto rasteriseSome = [&](size_t thread) {
-      for (size_t index = next++; index < made.size(); index = next++) {
-        const GlyphKey key = wantedGlyphs_[index];
-        made[index].first = Rasterise(*faces.at(key.bold)[thread], key);
-        made[index].second = Inked(made[index].first);
-      }
-    };
-    {
-      std::vector<std::jthread> helpers;
-      for (size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(rasteriseSome, thread);
-      rasteriseSome(0);
-    }
+    ShareOut(made.size(), threads, [&](size_t index, size_t thread) {
+      const GlyphKey key = wantedGlyphs_[index];
+      made[index].first = Rasterise(*faces.at(key.bold)[thread], key);
+      made[index].second = Inked(made[index].first);
+    });
     for (size_t index = 0; index < made.size(); ++index) {
       const GlyphBitmap& bitmap = made[index].first;
       glyphs_[bits(wantedGlyphs_[index])] = {Pack(made[index].second),

@@ -7,7 +7,6 @@
 #include "engine/core/arithmetic.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
-#include "engine/render/picture.h"
 
 namespace quillon {
 namespace {
@@ -119,7 +118,7 @@ const Shader* MeshPainter::ShaderFor(const Material& material) {
 const Texture& MeshPainter::TextureFor(const Sprite& sprite) {
   auto& texture = textures_[&sprite];
   if (!texture) {
-    texture = std::make_unique<Texture>(Texels::From(Picture::Load(sprite)));
+    texture = std::make_unique<Texture>(Texels::Load(sprite));
     texture->SetRepeats(true);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "engine/core/parallel.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 
@@ -93,22 +93,13 @@ void SpriteStock::Prepare(std::span<const Wanted> wanted) {
   // The largest go first, so that no thread is left with a long one at the end.
   std::ranges::sort(work, std::greater{}, [](const Wanted& item) { return item.first->size.x * item.first->size.y; });
   std::vector<std::optional<Pixels>> decoded(work.size());
-  std::atomic<size_t> next = 0;
-  const auto decodeSome = [&] {
-    for (size_t index = next++; index < work.size(); index = next++) {
-      try {
-        decoded[index] = Decode(*work[index].first, work[index].second);
-      } catch (const std::exception&) {
-        // Take meets the same error, on the thread that can report it.
-      }
+  ShareOut(work.size(), ThreadsFor(work.size(), kMostThreads), [&](size_t index, size_t) {
+    try {
+      decoded[index] = Decode(*work[index].first, work[index].second);
+    } catch (const std::exception&) {
+      // Take meets the same error, on the thread that can report it.
     }
-  };
-  {
-    const size_t threads = std::min<size_t>({work.size(), std::thread::hardware_concurrency(), kMostThreads});
-    std::vector<std::jthread> helpers;
-    for (size_t count = 1; count < threads; ++count) helpers.emplace_back(decodeSome);
-    decodeSome();
-  }
+  });
   for (size_t index = 0; index < work.size(); ++index) {
     if (decoded[index]) shelf_.insert_or_assign(work[index].first, std::move(*decoded[index]));
   }

@@ -24,23 +24,24 @@ Surface ViewOf(const Texels& texels) {
                                                 kAlphaOnTop));
 }
 
+// From RGBA rows `pitch` bytes apart.
+Texels Premultiplied(glm::ivec2 size, const void* pixels, int pitch) {
+  Texels texels = Blank(size);
+  SDL_PremultiplyAlpha(size.x, size.y, kAlphaOnTop, pixels, pitch, kAlphaOnTop, texels.values.data(),
+                       size.x * kTexelBytes);
+  return texels;
+}
+
 }  // namespace
 
 Texels Texels::From(const Picture& picture) {
-  Texels texels = Blank({picture.Width(), picture.Height()});
-  const int pitch = picture.Width() * kTexelBytes;
-  SDL_PremultiplyAlpha(picture.Width(), picture.Height(), kAlphaOnTop, picture.Bytes().data(), pitch, kAlphaOnTop,
-                       texels.values.data(), pitch);
-  return texels;
+  return Premultiplied({picture.Width(), picture.Height()}, picture.Bytes().data(), picture.Width() * kTexelBytes);
 }
 
 Texels Texels::Load(const Sprite& sprite) {
   if (sprite.file.empty()) return From(Picture::Load(sprite));
   const Surface rgba = DecodeRgba(sprite);
-  Texels texels = Blank({rgba->w, rgba->h});
-  SDL_PremultiplyAlpha(rgba->w, rgba->h, kAlphaOnTop, rgba->pixels, rgba->pitch, kAlphaOnTop, texels.values.data(),
-                       rgba->w * kTexelBytes);
-  return texels;
+  return Premultiplied({rgba->w, rgba->h}, rgba->pixels, rgba->pitch);
 }
 
 Texels Texels::Halved() const {
