@@ -5,14 +5,11 @@
 #include "world/record/d_main.h"
 
 namespace quillon {
-namespace {
 
-HuntIndex::Land Pack(const D_Cave& land) {
+HuntIndex::Land HuntIndex::Land::Of(const D_Cave& land) {
   const D_Npc* holder = D_Main::GetCave_Npc(land);
   return {land.elem, land.level, holder != nullptr, holder ? holder->id : 0};
 }
-
-}  // namespace
 
 HuntIndex::HuntIndex() { current_ = this; }
 
@@ -22,7 +19,7 @@ const std::vector<HuntIndex::Land>* HuntIndex::Of(const RecordTable<D_Cave>& lan
   if (!current_) return nullptr;
   std::vector<Land>& packed = current_->lands_;
   for (size_t position = packed.size(); position < lands.size(); ++position)
-    packed.push_back(Pack(lands.Nth(position)));
+    packed.push_back(Land::Of(lands.Nth(position)));
   return &packed;
 }
 
@@ -39,7 +36,7 @@ void HuntIndex::Rehold(const D_Cave& land) {
   if (!current_) return;
   const std::optional<size_t> position = World().dCave.PositionOf(land.id);
   // A land that no hunter has come to yet is packed when one does.
-  if (position && *position < current_->lands_.size()) current_->lands_[*position] = Pack(land);
+  if (position && *position < current_->lands_.size()) current_->lands_[*position] = Land::Of(land);
 }
 
 bool HuntIndex::Suits(int elem, int thing) {

@@ -21,6 +21,8 @@ class HuntIndex {
     int level;
     bool held;   // whether a being holds it
     int holder;  // the id of that being
+
+    static Land Of(const D_Cave& land);
   };
   struct Treasure {
     int elem;

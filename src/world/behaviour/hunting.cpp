@@ -38,8 +38,7 @@ class Hunter {
       }
     } else {
       for (const D_Cave& land : lands) {
-        const D_Npc* holder = D_Main::GetCave_Npc(land);
-        if (robbed({land.elem, land.level, holder != nullptr, holder ? holder->id : 0})) candidates.push_back(&land);
+        if (robbed(HuntIndex::Land::Of(land))) candidates.push_back(&land);
       }
     }
     const auto* chosen = GameTool::RandomOne(candidates);

@@ -46,28 +46,22 @@ bool Roster::Counted() const {
 void Roster::Count() const {
   raceSlots_.clear();
   forceSlots_.clear();
-  raceSlot_.resize(size_);
-  forceSlot_.resize(size_);
+  // Each being's slots are found once, before the tables that they index can be sized.
+  std::vector<uint32_t> raceSlot(size_);
+  std::vector<uint32_t> forceSlot(size_);
   int top = 0;
   for (size_t position = 0; position < size_; ++position) {
-    raceSlot_[position] = static_cast<uint32_t>(raceSlots_.Of(races_[position]));
-    forceSlot_[position] = static_cast<uint32_t>(forceSlots_.Of(forces_[position]));
+    raceSlot[position] = static_cast<uint32_t>(raceSlots_.Of(races_[position]));
+    forceSlot[position] = static_cast<uint32_t>(forceSlots_.Of(forces_[position]));
     top = std::max(top, levels_[position]);
   }
   levelCount_ = static_cast<size_t>(top) + 1;
-  const size_t forces = forceSlots_.size();
   all_.assign(levelCount_, 0);
   byRace_.assign(raceSlots_.size() * levelCount_, 0);
-  byForce_.assign(forces * levelCount_, 0);
-  byBoth_.assign(raceSlots_.size() * forces * levelCount_, 0);
+  byForce_.assign(forceSlots_.size() * levelCount_, 0);
+  byBoth_.assign(raceSlots_.size() * forceSlots_.size() * levelCount_, 0);
   for (size_t position = 0; position < size_; ++position) {
-    const auto level = static_cast<size_t>(std::max(levels_[position], 0));
-    const size_t race = raceSlot_[position];
-    const size_t force = forceSlot_[position];
-    ++all_[level];
-    ++byRace_[race * levelCount_ + level];
-    ++byForce_[force * levelCount_ + level];
-    ++byBoth_[(race * forces + force) * levelCount_ + level];
+    Tally(static_cast<size_t>(std::max(levels_[position], 0)), raceSlot[position], forceSlot[position], 1);
   }
   counted_ = true;
 }
@@ -78,11 +72,15 @@ bool Roster::Tally(size_t position, int change) const {
   const std::optional<size_t> race = raceSlots_.Find(races_[position]);
   const std::optional<size_t> force = forceSlots_.Find(forces_[position]);
   if (!race || !force || level >= levelCount_) return false;
-  all_[level] += change;
-  byRace_[*race * levelCount_ + level] += change;
-  byForce_[*force * levelCount_ + level] += change;
-  byBoth_[(*race * forceSlots_.size() + *force) * levelCount_ + level] += change;
+  Tally(level, *race, *force, change);
   return true;
+}
+
+void Roster::Tally(size_t level, size_t raceSlot, size_t forceSlot, int change) const {
+  all_[level] += change;
+  byRace_[raceSlot * levelCount_ + level] += change;
+  byForce_[forceSlot * levelCount_ + level] += change;
+  byBoth_[(raceSlot * forceSlots_.size() + forceSlot) * levelCount_ + level] += change;
 }
 
 void Roster::Slots::clear() {

@@ -47,6 +47,7 @@ class Roster {
   void Count() const;
   // Adds `change` to the counts of the being at `position`; false when it falls outside them.
   bool Tally(size_t position, int change) const;
+  void Tally(size_t level, size_t raceSlot, size_t forceSlot, int change) const;
   // The beings below `level` among the `levels_` counts that begin at `first`.
   int Below(const std::vector<int>& counts, size_t first, int level) const;
 
@@ -94,8 +95,6 @@ class Roster {
   // and force together, by race slot and then force slot.
   mutable Slots raceSlots_;
   mutable Slots forceSlots_;
-  mutable std::vector<uint32_t> raceSlot_;  // by position, while the counts are made
-  mutable std::vector<uint32_t> forceSlot_;
   mutable size_t levelCount_ = 0;
   mutable std::vector<int> all_;
   mutable std::vector<int> byRace_;

@@ -61,10 +61,7 @@ class RecordTable {
 
   // Null for an id that names no record.
   Record* Find(int id) const {
-    if (entries_.empty()) return nullptr;
-    // Ids are handed out in sequence, so a record nearly always stands where its id says.
-    const auto guess = static_cast<size_t>(int64_t{id} - entries_.front().id);
-    if (guess < entries_.size() && entries_[guess].id == id) return entries_[guess].record;
+    if (const std::optional<size_t> position = WhereItsIdSays(id)) return entries_[*position].record;
     if (strays_.empty()) return nullptr;
     const auto found = strays_.find(id);
     return found == strays_.end() ? nullptr : found->second;
@@ -72,9 +69,7 @@ class RecordTable {
 
   // Where the record of this id stands in the order of the table.
   std::optional<size_t> PositionOf(int id) const {
-    if (entries_.empty()) return std::nullopt;
-    const auto guess = static_cast<size_t>(int64_t{id} - entries_.front().id);
-    if (guess < entries_.size() && entries_[guess].id == id) return guess;
+    if (const std::optional<size_t> position = WhereItsIdSays(id)) return position;
     const auto found = std::ranges::find(entries_, id, &Entry::id);
     if (found == entries_.end()) return std::nullopt;
     return static_cast<size_t>(found - entries_.begin());
@@ -133,6 +128,14 @@ class RecordTable {
   struct Block {
     alignas(Record) std::byte bytes[kBlockRecords * sizeof(Record)];
   };
+
+  // Ids are handed out in sequence, so a record nearly always stands where its id says.
+  std::optional<size_t> WhereItsIdSays(int id) const {
+    if (entries_.empty()) return std::nullopt;
+    const auto guess = static_cast<size_t>(int64_t{id} - entries_.front().id);
+    if (guess < entries_.size() && entries_[guess].id == id) return guess;
+    return std::nullopt;
+  }
 
   Record* Store(Record record) {
     if (blocks_.empty() || lastBlockUsed_ == kBlockRecords) {
