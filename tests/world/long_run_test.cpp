@@ -1,6 +1,7 @@
 // Whole worlds on the shipped tables, left to themselves for ages.
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "driver/late_world.h"
@@ -8,6 +9,7 @@
 #include "engine/core/chance.h"
 #include "support/damage.h"
 #include "world/record/d_main.h"
+#include "world/world_view.h"
 
 namespace quillon {
 namespace {
@@ -30,6 +32,10 @@ class LongRun : public testing::Test {
   // A year, with a player who lets every newborn in and now and then sets out a food and violet qi.
   void PassYear() {
     world->TimeUpdate();
+    Answer();
+  }
+
+  void Answer() {
     for (Newborn& newborn : std::exchange(world->newborns, {})) {
       newborn.npc.cTime = world->nTime;
       world->AddNpc(std::move(newborn.npc));
@@ -111,6 +117,31 @@ TEST_F(LongRun, TwentyThousandYearsShowEveryBehaviourAndKeepHoldingsSound) {
   const std::string saved = SaveText();
   Load(*ParseJson(saved));
   EXPECT_TRUE(SaveText() == saved);
+}
+
+// A year weighs most powers as it goes, and its figure adds up those; it must be what the powers are at its end.
+TEST_F(LongRun, TheFigureOfPowerThatAYearShowsIsTheWorldsPowerAtItsEnd) {
+  class Figure : public WorldView {
+   public:
+    void Update_zl() override { shown = World().GetAtt(); }
+    std::optional<int64_t> shown;
+  };
+  // Crowded, so that beings rob and teach one another every year.
+  Begin(5, 3'000);
+  Figure figure;
+  SetView(&figure);
+  int shownYears = 0;
+  for (int year = 0; year < 300; ++year) {
+    figure.shown.reset();
+    world->TimeUpdate();
+    if (figure.shown) {
+      ++shownYears;
+      ASSERT_EQ(*figure.shown, world->GetAtt()) << "in year " << world->nTime;
+    }
+    Answer();
+  }
+  SetView(nullptr);
+  EXPECT_GT(shownYears, 250);
 }
 
 TEST_F(LongRun, TheSeedDecidesTheSave) {

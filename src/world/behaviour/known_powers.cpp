@@ -1,7 +1,6 @@
 #include "world/behaviour/known_powers.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "world/record/d_main.h"
 
@@ -11,21 +10,21 @@ KnownPowers::KnownPowers()
     : firstID_(World().npcList.empty() ? 0 : World().npcList.Nth(0).id), powers_(World().npcList.size(), kAbsent) {
   current_ = this;
   for (const auto& [id, npc] : World().npcList.Entries()) {
-    if (float* place = PlaceOf(id)) *place = kUnknown;
+    if (int64_t* place = PlaceOf(id)) *place = kUnknown;
   }
 }
 
 bool KnownPowers::Exists(int npcID) {
-  const float* place = PlaceOf(npcID);
+  const int64_t* place = PlaceOf(npcID);
   // An id that had no being when the turn began may have one now.
-  return (place && !std::isnan(*place)) || World().npcList.contains(npcID);
+  return (place && *place != kAbsent) || World().npcList.contains(npcID);
 }
 
 KnownPowers::~KnownPowers() { current_ = nullptr; }
 
 std::optional<KnownPowers::Own> KnownPowers::Own::IfKnown(const D_Npc& npc) {
-  const float* place = PlaceOf(npc.id);
-  if (!place || *place == kUnknown || std::isnan(*place)) return std::nullopt;
+  const int64_t* place = PlaceOf(npc.id);
+  if (!place || *place <= kAbsent) return std::nullopt;
   return Own(npc);
 }
 
@@ -49,9 +48,11 @@ void KnownPowers::Own::Settle(const D_Npc& npc) const {
   if (!kept_ || !npc.IsAlive() || Own(npc) != *this) Forget(npc.id);
 }
 
-float KnownPowers::Weigh(int npcID) {
-  const auto power = static_cast<float>(World().npcList.at(npcID).GetAtt());
-  if (float* place = PlaceOf(npcID)) *place = power;
+int64_t KnownPowers::Weigh(int npcID) { return Weigh(World().npcList.at(npcID)); }
+
+int64_t KnownPowers::Weigh(const D_Npc& npc) {
+  const int64_t power = npc.GetAtt();
+  if (int64_t* place = PlaceOf(npc.id); place && power > kAbsent) *place = power;
   return power;
 }
 

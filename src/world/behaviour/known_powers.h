@@ -1,10 +1,10 @@
-// The powers that hunters have already weighed in this yearly turn: every hunt compares the same holders again.
-// During a turn a power changes only in the being's own step, or as it is taught or robbed. Teaching and robbing
-// forget it; a being's own step forgets it when the step changes what the power stands on.
+// The powers already weighed in this yearly step: every hunt compares the same holders again, and the world's figure
+// at the end of the step adds up every being's. During a yearly step a power changes only in the being's own turn, or
+// as it is taught or robbed. Teaching and robbing forget it; a being's own turn forgets it when the turn changes what
+// the power stands on. What the step does after the beings' turns bears beings, but changes no power.
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -24,13 +24,20 @@ class KnownPowers {
 
   // The `GetAtt` of a being that exists, as hunters compare it.
   static float Of(int npcID) {
-    const float* place = PlaceOf(npcID);
-    return place && *place != kUnknown && !std::isnan(*place) ? *place : Weigh(npcID);
+    const int64_t* place = PlaceOf(npcID);
+    return static_cast<float>(place && *place > kAbsent ? *place : Weigh(npcID));
+  }
+  // The `GetAtt` itself, outside the being's own turn.
+  static int64_t Exact(const D_Npc& npc) {
+    const int64_t* place = PlaceOf(npc.id);
+    return place && *place > kAbsent ? *place : Weigh(npc);
   }
 
   static void Forget(int npcID) {
-    if (float* place = PlaceOf(npcID); place && !std::isnan(*place)) *place = kUnknown;
+    if (int64_t* place = PlaceOf(npcID); place && *place != kAbsent) *place = kUnknown;
   }
+
+  static bool Active() { return current_ != nullptr; }
 
   // Whether a being of this id exists, in the same look as its power rather than a visit to the table.
   static bool Exists(int npcID);
@@ -66,21 +73,23 @@ class KnownPowers {
   };
 
  private:
-  static constexpr float kUnknown = -1;
-  static constexpr float kAbsent = std::numeric_limits<float>::quiet_NaN();  // no being has this id
+  // No power comes near these.
+  static constexpr int64_t kUnknown = std::numeric_limits<int64_t>::min();
+  static constexpr int64_t kAbsent = kUnknown + 1;  // no being has this id
 
   // Ids are handed out in sequence; a being whose id lies outside it is weighed every time.
-  static float* PlaceOf(int npcID) {
+  static int64_t* PlaceOf(int npcID) {
     if (!current_) return nullptr;
     const auto index = static_cast<uint64_t>(npcID - current_->firstID_);
     return index < current_->powers_.size() ? &current_->powers_[index] : nullptr;
   }
-  static float Weigh(int npcID);
+  static int64_t Weigh(int npcID);
+  static int64_t Weigh(const D_Npc& npc);
 
   static inline KnownPowers* current_ = nullptr;
 
   int64_t firstID_;
-  std::vector<float> powers_;
+  std::vector<int64_t> powers_;
 };
 
 }  // namespace quillon

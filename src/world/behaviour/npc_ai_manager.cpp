@@ -33,7 +33,8 @@ void NPC_AI_Manager::UpdateNPCType() {
   };
 
   Roster roster;
-  const KnownPowers powers;
+  std::optional<KnownPowers> powers;
+  if (!KnownPowers::Active()) powers.emplace();
   const HuntIndex hunts;
   for (size_t position = 0, count = world.npcList.size(); position < count; ++position) {
     D_Npc& npc = world.npcList.Nth(position);
@@ -53,6 +54,9 @@ void NPC_AI_Manager::UpdateNPCType() {
     Update_Item_AI(npc);
     roster.Update(position, npc);
     if (own) own->Settle(npc);
+    // The world's figure will add up every power at the end of the step; this one is cheapest to weigh now, while
+    // the record is at hand.
+    if (world.updateAtt) KnownPowers::Exact(npc);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/arithmetic.h"
+#include "world/behaviour/known_powers.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
 
@@ -124,7 +125,7 @@ int64_t D_Main::GetAtt() {
   float sum = 0;
   for (const D_Npc& npc : npcList) {
     if (npc.death) continue;
-    const int64_t share = Multiply(npc.GetAtt(), npc.GetProp(C_Enume::figure_prop::敬畏)) / kFullReverence;
+    const int64_t share = Multiply(KnownPowers::Exact(npc), npc.GetProp(C_Enume::figure_prop::敬畏)) / kFullReverence;
     sum += static_cast<float>(share);
   }
   const int64_t power = ToInt64(sum);
