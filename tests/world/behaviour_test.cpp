@@ -167,6 +167,33 @@ TEST_F(Conduct, AHunterInATurnWeighsTheThingsOfItsElementsInTheirOrder) {
   EXPECT_EQ(hunter.aiData.target, late);
 }
 
+// The same for lands, of a level above its own, which are weighed only while someone holds them.
+TEST_F(Conduct, AHunterInATurnWeighsTheLandsOfItsElementsInTheirOrder) {
+  D_Npc& hunter = AddBeing(3);
+  hunter.elem = 3;
+  const auto heldLand = [&](int elem) {
+    D_Cave& land = AddLand(2);
+    land.elem = elem;
+    world().Set_Cave_Director(AddBeing(1), land);
+    return land.id;
+  };
+  std::vector<int> suitable;
+  // Of no element, of none in the table and of one far beyond the others too.
+  for (const int elem : {2, 4, C_Enume::kNoElement, 100, 3, 1, 1}) {
+    const int id = heldLand(elem);
+    if (elem != 4 && elem != 100) suitable.push_back(id);
+  }
+  const HuntIndex turn;
+  for (int64_t draw = 0; draw < std::ssize(suitable); ++draw) {
+    Act(hunter, NpcStep::抢夺, {draw});
+    EXPECT_EQ(hunter.aiData.target, suitable[draw]) << draw;
+  }
+  heldLand(4);
+  const int late = heldLand(2);
+  Act(hunter, NpcStep::抢夺, {5});
+  EXPECT_EQ(hunter.aiData.target, late);
+}
+
 // Within a turn the hunter knows the holders from the index, which must follow every change of hands.
 TEST_F(Conduct, AHunterInATurnSeesEveryChangeOfALandsHolder) {
   D_Npc& hunter = AddBeing(3);
