@@ -353,12 +353,27 @@ TEST_F(Conduct, EveryPupilInACrowdIsDrawnByItsOwnNumber) {
     const D_Npc& npc = AddBeing(index > 150 && index % 3 == 0 ? 1 : 2);
     if (npc.Level == 1) pupils.push_back(npc.id);
   }
-  const Roster roster;
+  Roster roster;
+  const auto drawEach = [&] {
+    for (int64_t draw = 0; draw < std::ssize(pupils); ++draw) {
+      Script({draw});
+      ASSERT_EQ(roster.DrawPupil(teacher, C_Enume::cductType::同族).id, pupils[draw]) << draw;
+    }
+  };
   ASSERT_TRUE(roster.HasPupil(teacher, C_Enume::cductType::同族));
-  for (int64_t draw = 0; draw < std::ssize(pupils); ++draw) {
-    Script({draw});
-    EXPECT_EQ(roster.DrawPupil(teacher, C_Enume::cductType::同族).id, pupils[draw]);
+  drawEach();
+
+  // Beings that rise or fall during the turn are counted where they now stand.
+  for (size_t position = 5; position < world().npcList.size(); position += 11) {
+    D_Npc& npc = world().npcList.Nth(position);
+    npc.Level = npc.Level == 1 ? 2 : 1;
+    roster.Update(position, npc);
   }
+  pupils.clear();
+  for (const D_Npc& npc : world().npcList) {
+    if (npc.Level == 1) pupils.push_back(npc.id);
+  }
+  drawEach();
 }
 
 // Three races and three forces, none of each included, and a few forces of large ids, at four levels; then some
