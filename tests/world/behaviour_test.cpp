@@ -141,57 +141,44 @@ TEST_F(Conduct, AHunterPrefersLandsThenLostTreasuresAndSparesTheStrong) {
   EXPECT_EQ(chosen(), std::pair(2, weak.caveID));
 }
 
-// Within a turn the hunter passes over the packed elements; a treasure made during the turn is weighed as well.
+// Within a turn the hunter passes over the packed elements of lands and of treasures, and weighs a thing made during
+// the turn as well. A hunter without a land looks at lands first, so treasures are tried while there are none.
 TEST_F(Conduct, AHunterInATurnWeighsTheThingsOfItsElementsInTheirOrder) {
-  D_Npc& hunter = AddBeing(3);
-  hunter.elem = 1;
+  const auto expectInOrder = [&](int elem, auto hold, std::vector<int> elems, std::vector<int> unsuitable, int late) {
+    D_Npc& hunter = AddBeing(3);
+    hunter.elem = elem;
+    std::vector<int> suitable;
+    for (const int thing : elems) {
+      const int id = hold(thing);
+      if (std::ranges::find(unsuitable, thing) == unsuitable.end()) suitable.push_back(id);
+    }
+    const HuntIndex turn;
+    for (int64_t draw = 0; draw < std::ssize(suitable); ++draw) {
+      Act(hunter, NpcStep::抢夺, {draw});
+      EXPECT_EQ(hunter.aiData.target, suitable[draw]) << elem << ", " << draw;
+    }
+    hold(unsuitable.front());
+    const int made = hold(late);
+    Act(hunter, NpcStep::抢夺, {std::ssize(suitable)});
+    EXPECT_EQ(hunter.aiData.target, made) << elem;
+  };
   const auto heldTreasure = [&](int elem) {
     D_Goods& goods = AddTreasure();
     goods.elem = elem;
     goods.SetDirector(AddBeing(1));
     return goods.id;
   };
-  std::vector<int> suitable;
-  for (const int elem : {2, 1, C_Enume::kNoElement, 3, 1}) {
-    const int id = heldTreasure(elem);
-    if (elem != 2 && elem != 3) suitable.push_back(id);
-  }
-  const HuntIndex turn;
-  for (int64_t draw = 0; draw < std::ssize(suitable); ++draw) {
-    Act(hunter, NpcStep::抢夺, {draw});
-    EXPECT_EQ(hunter.aiData.target, suitable[draw]) << draw;
-  }
-  heldTreasure(4);
-  const int late = heldTreasure(1);
-  Act(hunter, NpcStep::抢夺, {3});
-  EXPECT_EQ(hunter.aiData.target, late);
-}
-
-// The same for lands, of a level above its own, which are weighed only while someone holds them.
-TEST_F(Conduct, AHunterInATurnWeighsTheLandsOfItsElementsInTheirOrder) {
-  D_Npc& hunter = AddBeing(3);
-  hunter.elem = 3;
+  // Lands of a level above the hunter's own, weighed only while someone holds them.
   const auto heldLand = [&](int elem) {
     D_Cave& land = AddLand(2);
     land.elem = elem;
     world().Set_Cave_Director(AddBeing(1), land);
     return land.id;
   };
-  std::vector<int> suitable;
+  using C_Enume::kNoElement;
+  expectInOrder(1, heldTreasure, {2, 1, kNoElement, 3, 1}, {2, 3}, 1);
   // Of no element, of none in the table and of one far beyond the others too.
-  for (const int elem : {2, 4, C_Enume::kNoElement, 100, 3, 1, 1}) {
-    const int id = heldLand(elem);
-    if (elem != 4 && elem != 100) suitable.push_back(id);
-  }
-  const HuntIndex turn;
-  for (int64_t draw = 0; draw < std::ssize(suitable); ++draw) {
-    Act(hunter, NpcStep::抢夺, {draw});
-    EXPECT_EQ(hunter.aiData.target, suitable[draw]) << draw;
-  }
-  heldLand(4);
-  const int late = heldLand(2);
-  Act(hunter, NpcStep::抢夺, {5});
-  EXPECT_EQ(hunter.aiData.target, late);
+  expectInOrder(3, heldLand, {2, 4, kNoElement, 100, 3, 1, 1}, {4, 100}, 2);
 }
 
 // Within a turn the hunter knows the holders from the index, which must follow every change of hands.
