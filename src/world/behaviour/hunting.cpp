@@ -1,5 +1,6 @@
 // Taking things: choosing a blessed land or treasure, walking up to a target, and fighting its holder.
 #include <algorithm>
+#include <span>
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
@@ -33,8 +34,10 @@ class Hunter {
     };
     std::vector<const D_Cave*> candidates;
     if (const std::vector<HuntIndex::Land>* packed = HuntIndex::Of(lands)) {
-      for (size_t position = 0; position < packed->size(); ++position) {
-        if (robbed((*packed)[position])) candidates.push_back(&lands.Nth(position));
+      const std::span<const HuntIndex::Land> all(*packed);
+      candidates.reserve(all.size());
+      for (size_t position = 0; position < all.size(); ++position) {
+        if (robbed(all[position])) candidates.push_back(&lands.Nth(position));
       }
     } else {
       for (const D_Cave& land : lands) {
@@ -67,8 +70,10 @@ class Hunter {
       if (goods.zt >= kOnceHeld) known.push_back(&goods);
     };
     if (const std::vector<HuntIndex::Treasure>* packed = HuntIndex::Of(treasures)) {
-      for (size_t position = 0; position < packed->size(); ++position) {
-        if (suits.Suits((*packed)[position].elem)) take(treasures.Nth(position));
+      const std::span<const HuntIndex::Treasure> all(*packed);
+      known.reserve(all.size());
+      for (size_t position = 0; position < all.size(); ++position) {
+        if (suits.Suits(all[position].elem)) take(treasures.Nth(position));
       }
     } else {
       for (const D_Goods& goods : treasures) {
