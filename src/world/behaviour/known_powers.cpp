@@ -23,8 +23,7 @@ bool KnownPowers::Exists(int npcID) {
 KnownPowers::~KnownPowers() { current_ = nullptr; }
 
 std::optional<KnownPowers::Own> KnownPowers::Own::IfKnown(const D_Npc& npc) {
-  const int64_t* place = PlaceOf(npc.id);
-  if (!place || *place <= kAbsent) return std::nullopt;
+  if (!Known(npc.id)) return std::nullopt;
   return Own(npc);
 }
 

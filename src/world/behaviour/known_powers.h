@@ -24,13 +24,13 @@ class KnownPowers {
 
   // The `GetAtt` of a being that exists, as hunters compare it.
   static float Of(int npcID) {
-    const int64_t* place = PlaceOf(npcID);
-    return static_cast<float>(place && *place > kAbsent ? *place : Weigh(npcID));
+    const int64_t* known = Known(npcID);
+    return static_cast<float>(known ? *known : Weigh(npcID));
   }
   // The `GetAtt` itself, outside the being's own turn.
   static int64_t Exact(const D_Npc& npc) {
-    const int64_t* place = PlaceOf(npc.id);
-    return place && *place > kAbsent ? *place : Weigh(npc);
+    const int64_t* known = Known(npc.id);
+    return known ? *known : Weigh(npc);
   }
 
   static void Forget(int npcID) {
@@ -82,6 +82,11 @@ class KnownPowers {
     if (!current_) return nullptr;
     const auto index = static_cast<uint64_t>(npcID - current_->firstID_);
     return index < current_->powers_.size() ? &current_->powers_[index] : nullptr;
+  }
+  // The place of the being's power when the power is known.
+  static const int64_t* Known(int npcID) {
+    const int64_t* place = PlaceOf(npcID);
+    return place && *place > kAbsent ? place : nullptr;
   }
   static int64_t Weigh(int npcID);
   static int64_t Weigh(const D_Npc& npc);
