@@ -45,7 +45,8 @@ bool HuntIndex::Suits(int elem, int thing) {
 
 HuntIndex::Mask::Mask(int elem) : elem_(elem) {
   for (const int able : Tables().elemItem[elem].elem_able) {
-    if (static_cast<unsigned>(able) < kMasked) bits_ |= uint64_t{1} << able;
+    const auto bit = static_cast<unsigned>(able - C_Enume::kNoElement);
+    if (bit < kMasked) bits_ |= uint64_t{1} << bit;
   }
 }
 

@@ -44,20 +44,22 @@ class HuntIndex {
   // Whether a thing of element `thing` suits a being of element `elem`.
   static bool Suits(int elem, int thing);
 
-  // The same for many things: the elements that suit `elem`, each the bit of its number.
+  // The same for many things: the elements that suit `elem`, each the bit of its number plus one, and no element
+  // the first bit. A hunter asks it of every thing, so that it takes no branch that the things decide.
   class Mask {
    public:
     explicit Mask(int elem);
     bool Suits(int thing) const {
-      if (thing == C_Enume::kNoElement) return true;
-      return static_cast<unsigned>(thing) < kMasked ? (bits_ >> thing & 1) != 0 : HuntIndex::Suits(elem_, thing);
+      const auto bit = static_cast<unsigned>(thing - C_Enume::kNoElement);
+      return bit < kMasked ? (bits_ >> bit & 1) != 0 : HuntIndex::Suits(elem_, thing);
     }
 
    private:
+    static_assert(C_Enume::kNoElement == -1, "no element takes the first bit");
     static constexpr unsigned kMasked = 64;
 
     int elem_;
-    uint64_t bits_ = 0;
+    uint64_t bits_ = 1;
   };
 
  private:

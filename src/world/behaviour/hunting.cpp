@@ -34,11 +34,25 @@ class Hunter {
     };
     std::vector<const D_Cave*> candidates;
     if (const std::vector<HuntIndex::Land>* packed = HuntIndex::Of(lands)) {
+      // Whether a land suits it is as good as a coin's toss, so the lands are first sifted with no branch that they
+      // decide, and only then is each holder weighed.
       const std::span<const HuntIndex::Land> all(*packed);
-      candidates.reserve(all.size());
+      std::vector<uint32_t> held(all.size());
+      size_t count = 0;
       for (size_t position = 0; position < all.size(); ++position) {
-        if (robbed(all[position])) candidates.push_back(&lands.Nth(position));
+        const HuntIndex::Land& land = all[position];
+        held[count] = static_cast<uint32_t>(position);
+        count += static_cast<size_t>(suits.Suits(land.elem) & (land.level > ownLevel) & land.held &
+                                     (land.holder != npc_.id));
       }
+      candidates.resize(count);
+      size_t dared = 0;
+      for (size_t index = 0; index < count; ++index) {
+        const uint32_t position = held[index];
+        candidates[dared] = &lands.Nth(position);
+        dared += static_cast<size_t>(KnownPowers::Of(all[position].holder) < daredPower_);
+      }
+      candidates.resize(dared);
     } else {
       for (const D_Cave& land : lands) {
         if (robbed(HuntIndex::Land::Of(land))) candidates.push_back(&land);
