@@ -7,7 +7,9 @@
 namespace quillon {
 
 KnownPowers::KnownPowers()
-    : firstID_(World().npcList.empty() ? 0 : World().npcList.Nth(0).id), powers_(World().npcList.size(), kAbsent) {
+    : firstID_(World().npcList.empty() ? 0 : World().npcList.Nth(0).id),
+      powers_(World().npcList.size(), kAbsent),
+      shares_(powers_.size(), kUnknown) {
   current_ = this;
   for (const auto& [id, npc] : World().npcList.Entries()) {
     if (int64_t* place = PlaceOf(id)) *place = kUnknown;

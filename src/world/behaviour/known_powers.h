@@ -34,7 +34,23 @@ class KnownPowers {
   }
 
   static void Forget(int npcID) {
-    if (int64_t* place = PlaceOf(npcID); place && *place != kAbsent) *place = kUnknown;
+    if (int64_t* place = PlaceOf(npcID); place && *place != kAbsent) {
+      *place = kUnknown;
+      current_->shares_[static_cast<size_t>(place - current_->powers_.data())] = kUnknown;
+    }
+  }
+
+  // A being's share of the world's figure, noted in this step while its record is at hand, so that the figure reads
+  // no record. It is 0 for a dead being. Forgetting the power forgets the share; so do a change of its 敬畏, its
+  // death and its return to life.
+  static void NoteShare(int npcID, int64_t share) {
+    if (int64_t* place = ShareAt(npcID)) *place = share;
+  }
+  static void ForgetShare(int npcID) { NoteShare(npcID, kUnknown); }
+  // Null when none is noted.
+  static const int64_t* ShareOf(int npcID) {
+    const int64_t* place = ShareAt(npcID);
+    return place && *place != kUnknown ? place : nullptr;
   }
 
   static bool Active() { return current_ != nullptr; }
@@ -88,6 +104,11 @@ class KnownPowers {
     const int64_t* place = PlaceOf(npcID);
     return place && *place > kAbsent ? place : nullptr;
   }
+  static int64_t* ShareAt(int npcID) {
+    if (!current_) return nullptr;
+    const auto index = static_cast<uint64_t>(npcID - current_->firstID_);
+    return index < current_->shares_.size() ? &current_->shares_[index] : nullptr;
+  }
   static int64_t Weigh(int npcID);
   static int64_t Weigh(const D_Npc& npc);
 
@@ -95,6 +116,7 @@ class KnownPowers {
 
   int64_t firstID_;
   std::vector<int64_t> powers_;
+  std::vector<int64_t> shares_;  // by the same index
 };
 
 }  // namespace quillon

@@ -38,7 +38,10 @@ void NPC_AI_Manager::UpdateNPCType() {
   const HuntIndex hunts;
   for (size_t position = 0, count = world.npcList.size(); position < count; ++position) {
     D_Npc& npc = world.npcList.Nth(position);
-    if (!npc.IsAlive()) continue;
+    if (!npc.IsAlive()) {
+      KnownPowers::NoteShare(npc.id, 0);
+      continue;
+    }
     // No one weighs the being during its own step, so its power is settled once the step is over.
     const std::optional<KnownPowers::Own> own = KnownPowers::Own::IfKnown(npc);
     npc.SetExp();
@@ -54,9 +57,9 @@ void NPC_AI_Manager::UpdateNPCType() {
     Update_Item_AI(npc);
     roster.Update(position, npc);
     if (own) own->Settle(npc);
-    // The world's figure will add up every power at the end of the step; this one is cheapest to weigh now, while
+    // The world's figure will add up every share at the end of the step; this one is cheapest to weigh now, while
     // the record is at hand.
-    if (world.updateAtt) KnownPowers::Exact(npc);
+    if (world.updateAtt) KnownPowers::NoteShare(npc.id, npc.IsAlive() ? D_Main::PowerShare(npc) : 0);
   }
 }
 

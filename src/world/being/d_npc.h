@@ -33,7 +33,7 @@ class D_Npc : public WorldRecord {
 
   // ---- Attributes, bonuses and power: powers.cpp. `p` is a figure_prop.
   int GetProp(int p) const { return prop.Get(p); }
-  void InitProp(int p, int v) { prop[p] = v; }
+  void InitProp(int p, int v);
   // Adds `v` under the attribute's own rules and limits.
   void SetProp(int p, int v);
   // Adds each amount with none of those rules.

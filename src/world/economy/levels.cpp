@@ -121,12 +121,18 @@ void D_Main::Setgalaxy(int id) {
   GetWarningTime(true);
 }
 
+int64_t D_Main::PowerShare(const D_Npc& npc) {
+  return Multiply(KnownPowers::Exact(npc), npc.GetProp(C_Enume::figure_prop::敬畏)) / kFullReverence;
+}
+
 int64_t D_Main::GetAtt() {
   float sum = 0;
-  for (const D_Npc& npc : npcList) {
-    if (npc.death) continue;
-    const int64_t share = Multiply(KnownPowers::Exact(npc), npc.GetProp(C_Enume::figure_prop::敬畏)) / kFullReverence;
-    sum += static_cast<float>(share);
+  for (const auto& [id, npc] : npcList.Entries()) {
+    if (const int64_t* share = KnownPowers::ShareOf(id)) {
+      sum += static_cast<float>(*share);
+    } else if (npc->IsAlive()) {
+      sum += static_cast<float>(PowerShare(*npc));
+    }
   }
   const int64_t power = ToInt64(sum);
   View().ShowZL(power);

@@ -138,7 +138,9 @@ class D_Main : public WorldRecord {
   std::string Get_MasterLevel_Schedule();
   int GetWarningTime(bool update);
   void Setgalaxy(int id);
+  // The world's power: every living being's share of it added up.
   int64_t GetAtt();
+  static int64_t PowerShare(const D_Npc& npc);
   void SetWordNumber();
   int GetWorld_enemy() const { return worldNumber % 10; }
 
