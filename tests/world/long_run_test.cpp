@@ -132,6 +132,8 @@ TEST_F(LongRun, TheFigureOfPowerThatAYearShowsIsTheWorldsPowerAtItsEnd) {
   SetView(&figure);
   int shownYears = 0;
   for (int year = 0; year < 300; ++year) {
+    // A calamity raises every being's 敬畏 once their turns are over.
+    if (year == 100) world->robTime = world->nTime + 100;
     figure.shown.reset();
     world->TimeUpdate();
     if (figure.shown) {
