@@ -19,6 +19,10 @@ using C_Enume::NpcStep;
 template <class Behaviour>
 const Behaviour kShared{};
 
+// A crowded world's beings do not fit the nearer caches, and a turn reads nearly all of a being's record, so each is
+// asked for so many beings ahead: time enough for it to arrive.
+constexpr size_t kRecordsAhead = 4;
+
 }  // namespace
 
 void NPC_AI_Manager::UpdateNPCType() {
@@ -37,6 +41,7 @@ void NPC_AI_Manager::UpdateNPCType() {
   if (!KnownPowers::Active()) powers.emplace();
   const HuntIndex hunts;
   for (size_t position = 0, count = world.npcList.size(); position < count; ++position) {
+    world.npcList.Prefetch(position + kRecordsAhead);
     D_Npc& npc = world.npcList.Nth(position);
     if (!npc.IsAlive()) {
       KnownPowers::NoteShare(npc.id, 0);
