@@ -35,7 +35,8 @@ class Hunter {
     std::vector<const D_Cave*> candidates;
     if (const std::vector<HuntIndex::Land>* packed = HuntIndex::Of(lands)) {
       // Whether a land suits it is as good as a coin's toss, so the lands are first sifted with no branch that they
-      // decide, and only then is each holder weighed.
+      // decide. Then the memory is asked for every holder whose power is not yet known, and only then is each
+      // holder weighed.
       const std::span<const HuntIndex::Land> all(*packed);
       std::vector<uint32_t> held(all.size());
       size_t count = 0;
@@ -45,6 +46,7 @@ class Hunter {
         count += static_cast<size_t>(suits.Suits(land.elem) & (land.level > ownLevel) & land.held &
                                      (land.holder != npc_.id));
       }
+      for (size_t index = 0; index < count; ++index) KnownPowers::Prefetch(all[held[index]].holder);
       candidates.resize(count);
       size_t dared = 0;
       for (size_t index = 0; index < count; ++index) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
@@ -20,6 +21,12 @@ bool KnownPowers::Exists(int npcID) {
   const int64_t* place = PlaceOf(npcID);
   // An id that had no being when the turn began may have one now.
   return (place && *place != kAbsent) || World().npcList.contains(npcID);
+}
+
+void KnownPowers::Prefetch(int npcID) {
+  if (Known(npcID)) return;
+  // Its power reads no further than its treasures.
+  if (const D_Npc* npc = World().npcList.Find(npcID)) PrefetchLines(npc, &npc->goods + 1);
 }
 
 KnownPowers::~KnownPowers() { current_ = nullptr; }

@@ -57,6 +57,9 @@ class KnownPowers {
 
   // Whether a being of this id exists, in the same look as its power rather than a visit to the table.
   static bool Exists(int npcID);
+  // Asks the memory for what the power of a being stands on, unless the power is known. A hunter asks for all the
+  // holders that it may weigh before it weighs the first, so that their records are on their way together.
+  static void Prefetch(int npcID);
 
   // What of a being's own its power stands on, of the being's step. The rest is the world's, which no step changes.
   class Own {

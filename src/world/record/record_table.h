@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/type_name.h"
 
 namespace quillon {
@@ -86,11 +87,7 @@ class RecordTable {
   Record& Nth(size_t index) const { return *entries_.at(index).record; }
   // Asks the memory for every line of a record that a walk will soon come to. Beyond the table it does nothing.
   void Prefetch(size_t index) const {
-    if (index >= entries_.size()) return;
-    constexpr uintptr_t kLine = 64;
-    const auto first = reinterpret_cast<uintptr_t>(entries_[index].record) & ~(kLine - 1);
-    const uintptr_t last = reinterpret_cast<uintptr_t>(entries_[index].record) + sizeof(Record) - 1;
-    for (uintptr_t line = first; line <= last; line += kLine) __builtin_prefetch(reinterpret_cast<const void*>(line));
+    if (index < entries_.size()) PrefetchLines(entries_[index].record, entries_[index].record + 1);
   }
 
   // Stores the record under its own id. One that was there before is overwritten where it stands.
