@@ -77,6 +77,43 @@ TEST_F(WorldRecords, RecordsWithScatteredIdsAreFoundAndKeepTheirOrder) {
   EXPECT_EQ(AddBeing().id, 504);
 }
 
+// A search goes straight to the block while every record stands where its id says, and must still find each record by
+// the id that it was filed under once one is removed or filed under another.
+TEST(RecordTables, FindEveryRecordByItsKeyWhateverHappenedToTheOrder) {
+  struct Row {
+    int id = 0;
+    int value = 0;
+  };
+  const auto filled = [] {
+    auto rows = std::make_unique<RecordTable<Row>>();
+    for (int id = 100; id < 1'100; ++id) rows->Put(Row{id, id * 2});
+    return rows;
+  };
+  const auto found = [](const RecordTable<Row>& rows, int id) { return rows.Find(id) ? rows.Find(id)->value : -1; };
+
+  const auto rows = filled();
+  EXPECT_EQ(found(*rows, 100), 200);
+  EXPECT_EQ(found(*rows, 1'099), 2'198);
+  EXPECT_EQ(found(*rows, 99), -1);
+  EXPECT_EQ(found(*rows, 1'100), -1);
+  rows->Remove(500);
+  EXPECT_EQ(found(*rows, 500), -1);
+  EXPECT_EQ(found(*rows, 501), 1'002);
+  EXPECT_EQ(rows->Nth(400).id, 501);
+  rows->Put(Row{500, 3});
+  EXPECT_EQ(found(*rows, 500), 3);
+  rows->clear();
+  rows->Put(Row{5, 10});
+  EXPECT_EQ(found(*rows, 5), 10);
+  EXPECT_EQ(found(*rows, 100), -1);
+
+  // Filed under another id, at the place where the id of its own would stand.
+  const auto other = filled();
+  other->Put(2'000, Row{1'100, 1});
+  EXPECT_EQ(found(*other, 2'000), 1);
+  EXPECT_EQ(found(*other, 1'100), -1);
+}
+
 TEST_F(WorldRecords, QueriesIncludeTheDeadAndGoByElement) {
   D_Npc& metal = AddBeing();
   D_Npc& wood = AddBeing();

@@ -62,6 +62,7 @@ class RecordTable {
 
   // Null for an id that names no record.
   Record* Find(int id) const {
+    if (Record* record = InBlock(id)) return record;
     if (const std::optional<size_t> position = WhereItsIdSays(id)) return entries_[*position].record;
     if (strays_.empty()) return nullptr;
     const auto found = strays_.find(id);
@@ -96,6 +97,10 @@ class RecordTable {
     return Put(id, std::move(record));
   }
   Record& Put(int id, Record record) {
+    if constexpr (kKnowsItsId) {
+      if (record.id != id) inOrder_ = false;
+    }
+    if (entries_.empty()) firstID_ = id;
     if (Record* stored = Find(id)) return *stored = std::move(record);
     Record& stored = *entries_.emplace_back(Entry{id, Store(std::move(record))}).record;
     if (Find(id) != &stored) strays_[id] = &stored;
@@ -107,6 +112,7 @@ class RecordTable {
     const auto found = std::ranges::find(entries_, id, &Entry::id);
     if (found == entries_.end()) return;
     entries_.erase(found);
+    inOrder_ = false;
     strays_.clear();
     for (const Entry& entry : entries_) strays_[entry.id] = entry.record;
   }
@@ -116,6 +122,7 @@ class RecordTable {
     Destroy();
     entries_.clear();
     strays_.clear();
+    inOrder_ = true;
   }
 
   const std::vector<Entry>& Entries() const { return entries_; }
@@ -140,6 +147,22 @@ class RecordTable {
     const auto guess = static_cast<size_t>(int64_t{id} - entries_.front().id);
     if (guess < entries_.size() && entries_[guess].id == id) return guess;
     return std::nullopt;
+  }
+
+  static constexpr bool kKnowsItsId = requires(const Record& record) { record.id; };
+
+  // While every record stands in its block where its id says, a search reads no entry, only the record itself: in
+  // a crowded world the entries are one more trip to memory.
+  Record* InBlock(int id) const {
+    if constexpr (kKnowsItsId) {
+      if (!inOrder_) return nullptr;
+      const auto guess = static_cast<uint64_t>(int64_t{id} - firstID_);
+      if (guess >= entries_.size()) return nullptr;
+      auto* record =
+          std::launder(reinterpret_cast<Record*>(blocks_[guess / kBlockRecords]->bytes) + guess % kBlockRecords);
+      return record->id == id ? record : nullptr;
+    }
+    return nullptr;
   }
 
   Record* Store(Record record) {
@@ -167,6 +190,8 @@ class RecordTable {
   std::vector<Entry> entries_;
   std::vector<std::unique_ptr<Block>> blocks_;
   size_t lastBlockUsed_ = 0;
+  int64_t firstID_ = 0;
+  bool inOrder_ = true;                      // no record was removed, and each was stored under its own id
   std::unordered_map<int, Record*> strays_;  // the records that do not stand where their id says
 };
 
