@@ -499,10 +499,16 @@ TEST_F(Map, ALayerIsRebuiltOnlyWhenMarkedAndShowsOnlyInnateThings) {
   EXPECT_EQ(layer.Revision(), revision);
 }
 
-// A search passes over far slots by one coordinate; it must still find whatever its distance puts within reach.
+// A search passes over far slots by one coordinate, many at a time; it must still find whatever its distance puts
+// within reach, wherever the slot stands among the others and after others have gone.
 TEST(MapLayerReach, TheSearchesFindWhatTheDistanceReaches) {
   const Vec3 from{1000.5f, 2000.25f, 0};
   MapLayer layer;
+  constexpr int kFarSlots = 150;
+  for (int far = 0; far < kFarSlots; ++far) {
+    layer.Add(
+        {.id = 1'000 + far, .mID = 1, .pID = far, .position = from + Vec3{3'000.f + static_cast<float>(far), 0, 0}});
+  }
   std::vector<Vec3> places;
   for (const float offset : {-30.f, -20.0001f, -19.9999f, -14.142f, 0.f, 7.f, 19.9999f, 20.f, 20.0001f, 45.f}) {
     for (const Vec3 along : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0.70710678f, 0.70710678f, 0}, Vec3{0, 0.6f, 0.8f}}) {
@@ -512,6 +518,8 @@ TEST(MapLayerReach, TheSearchesFindWhatTheDistanceReaches) {
   for (size_t slot = 0; slot < places.size(); ++slot) {
     layer.Add({.id = static_cast<int>(slot), .mID = 0, .pID = static_cast<int>(slot), .position = places[slot]});
   }
+  layer.CleanData(1'000, 1, 0);
+  layer.CleanData(1'001, 1, 1);
   for (const float reach : {0.f, 7.f, 14.142f, 19.9999f, 20.f, 20.0001f, 30.f, 1e6f}) {
     const auto wanted = [](const MapMarker& marker) { return marker.id % 3 != 0; };
     const MapMarker* first = nullptr;
@@ -519,7 +527,7 @@ TEST(MapLayerReach, TheSearchesFindWhatTheDistanceReaches) {
     float nearestDistance = reach;
     for (const MapMarker& marker : layer.Markers()) {
       const float distance = Distance(from, marker.position);
-      if (!wanted(marker)) continue;
+      if (marker.taken || !wanted(marker)) continue;
       if (distance < reach && !first) first = &marker;
       if (distance < nearestDistance) nearest = &marker, nearestDistance = distance;
     }

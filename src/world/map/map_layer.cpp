@@ -14,12 +14,18 @@ auto FindPile(auto& piles, int mID, int pID) {
 void MapLayer::Clear() {
   markers_.clear();
   piles_.clear();
+  pileX_.clear();
+  pileY_.clear();
   ++revision_;
 }
 
 void MapLayer::Add(const MapMarker& marker) {
   auto pile = FindPile(piles_, marker.mID, marker.pID);
-  if (pile == piles_.end()) pile = piles_.insert(pile, {marker.mID, marker.pID, marker.position, {}});
+  if (pile == piles_.end()) {
+    pile = piles_.insert(pile, {marker.mID, marker.pID, marker.position, {}});
+    pileX_.push_back(marker.position.x);
+    pileY_.push_back(marker.position.y);
+  }
   pile->markers.push_back(markers_.size());
   markers_.push_back(marker);
   ++revision_;
@@ -33,7 +39,12 @@ void MapLayer::CleanData(int id, int mID, int pID) {
   markers_[*entry].taken = true;
   markers_[*entry].shown = false;
   pile->markers.erase(entry);
-  if (pile->markers.empty()) piles_.erase(pile);
+  if (pile->markers.empty()) {
+    const auto at = pile - piles_.begin();
+    pileX_.erase(pileX_.begin() + at);
+    pileY_.erase(pileY_.begin() + at);
+    piles_.erase(pile);
+  }
   ++revision_;
 }
 

@@ -2,7 +2,10 @@
 // Markers are filed by slot, so a search measures its distance to each slot once, however much lies there.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "world/map/geography.h"
@@ -37,11 +40,11 @@ class MapLayer {
   template <class Wanted>
   const MapMarker* First(const Vec3& from, float reach, Wanted wanted) const {
     const MapMarker* first = nullptr;
-    for (const Pile& pile : piles_) {
-      if (SurelyBeyond(from, pile.position, reach) || !(Distance(from, pile.position) < reach)) continue;
+    ForEachNear(from, reach, [&](const Pile& pile) {
+      if (!(Distance(from, pile.position) < reach)) return;
       const MapMarker* marker = FirstOf(pile, wanted);
       if (marker && (!first || marker < first)) first = marker;
-    }
+    });
     return first;
   }
 
@@ -49,23 +52,36 @@ class MapLayer {
   template <class Wanted>
   const MapMarker* Nearest(const Vec3& from, float reach, Wanted wanted) const {
     const MapMarker* nearest = nullptr;
-    for (const Pile& pile : piles_) {
-      if (SurelyBeyond(from, pile.position, reach)) continue;
+    // What lies nearer than the nearest so far is also within the first reach.
+    ForEachNear(from, reach, [&](const Pile& pile) {
       const float distance = Distance(from, pile.position);
       const MapMarker* marker = distance <= reach ? FirstOf(pile, wanted) : nullptr;
-      if (!marker || !(distance < reach || (nearest && marker < nearest))) continue;
+      if (!marker || !(distance < reach || (nearest && marker < nearest))) return;
       nearest = marker;
       reach = distance;
-    }
+    });
     return nearest;
   }
 
  private:
-  // Whether a slot lies out of reach by one coordinate alone, which costs less than its distance. The margin is far
-  // wider than the rounding of the distance, so that it never says so of a slot in reach.
-  static bool SurelyBeyond(const Vec3& from, const Vec3& at, float reach) {
+  // Visits, in their order, the slots that do not lie out of reach by one coordinate alone, which costs less than a
+  // distance. The margin is far wider than the rounding of the distance, so that no slot in reach is passed over.
+  // Most slots of a layer lie far off, so they are sifted in runs, with no branch that the slots decide.
+  template <class Visit>
+  void ForEachNear(const Vec3& from, float reach, Visit visit) const {
     const float bound = reach * 1.001f + 1;
-    return std::abs(from.x - at.x) >= bound || std::abs(from.y - at.y) >= bound;
+    constexpr size_t kRun = 128;
+    std::array<uint32_t, kRun> near;
+    for (size_t first = 0; first < piles_.size(); first += kRun) {
+      const size_t end = std::min(first + kRun, piles_.size());
+      size_t count = 0;
+      for (size_t at = first; at < end; ++at) {
+        near[count] = static_cast<uint32_t>(at);
+        count += static_cast<size_t>(static_cast<int>(std::abs(from.x - pileX_[at]) < bound) &
+                                     static_cast<int>(std::abs(from.y - pileY_[at]) < bound));
+      }
+      for (size_t index = 0; index < count; ++index) visit(piles_[near[index]]);
+    }
   }
 
   // What still lies on one slot.
@@ -86,6 +102,8 @@ class MapLayer {
 
   std::vector<MapMarker> markers_;
   std::vector<Pile> piles_;
+  std::vector<float> pileX_;  // the coordinates of each pile's slot, side by side for the sifting
+  std::vector<float> pileY_;
   unsigned revision_ = 0;
 };
 
