@@ -3,26 +3,21 @@
 #include <algorithm>
 
 namespace quillon {
-namespace {
-
-auto FindPile(auto& piles, int mID, int pID) {
-  return std::ranges::find_if(piles, [=](const auto& pile) { return pile.mID == mID && pile.pID == pID; });
-}
-
-}  // namespace
 
 void MapLayer::Clear() {
   markers_.clear();
   piles_.clear();
+  pileSlot_.clear();
   pileX_.clear();
   pileY_.clear();
   ++revision_;
 }
 
 void MapLayer::Add(const MapMarker& marker) {
-  auto pile = FindPile(piles_, marker.mID, marker.pID);
+  auto pile = piles_.begin() + static_cast<ptrdiff_t>(PileAt(marker.mID, marker.pID));
   if (pile == piles_.end()) {
-    pile = piles_.insert(pile, {marker.mID, marker.pID, marker.position, {}});
+    pile = piles_.insert(pile, {marker.position, {}});
+    pileSlot_.push_back(SlotKey(marker.mID, marker.pID));
     pileX_.push_back(marker.position.x);
     pileY_.push_back(marker.position.y);
   }
@@ -32,7 +27,7 @@ void MapLayer::Add(const MapMarker& marker) {
 }
 
 void MapLayer::CleanData(int id, int mID, int pID) {
-  const auto pile = FindPile(piles_, mID, pID);
+  const auto pile = piles_.begin() + static_cast<ptrdiff_t>(PileAt(mID, pID));
   if (pile == piles_.end()) return;
   const auto entry = std::ranges::find_if(pile->markers, [&](size_t index) { return markers_[index].id == id; });
   if (entry == pile->markers.end()) return;
@@ -41,6 +36,7 @@ void MapLayer::CleanData(int id, int mID, int pID) {
   pile->markers.erase(entry);
   if (pile->markers.empty()) {
     const auto at = pile - piles_.begin();
+    pileSlot_.erase(pileSlot_.begin() + at);
     pileX_.erase(pileX_.begin() + at);
     pileY_.erase(pileY_.begin() + at);
     piles_.erase(pile);
@@ -49,8 +45,12 @@ void MapLayer::CleanData(int id, int mID, int pID) {
 }
 
 const MapMarker* MapLayer::At(int mID, int pID) const {
-  const auto pile = FindPile(piles_, mID, pID);
-  return pile == piles_.end() ? nullptr : &markers_[pile->markers.front()];
+  const size_t pile = PileAt(mID, pID);
+  return pile == piles_.size() ? nullptr : &markers_[piles_[pile].markers.front()];
+}
+
+size_t MapLayer::PileAt(int mID, int pID) const {
+  return static_cast<size_t>(std::ranges::find(pileSlot_, SlotKey(mID, pID)) - pileSlot_.begin());
 }
 
 }  // namespace quillon

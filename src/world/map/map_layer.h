@@ -84,13 +84,17 @@ class MapLayer {
     }
   }
 
-  // What still lies on one slot.
+  // What still lies on one slot; `pileSlot_` says which.
   struct Pile {
-    int mID;
-    int pID;
     Vec3 position;
     std::vector<size_t> markers;  // ascending, never empty
   };
+
+  static uint64_t SlotKey(int mID, int pID) {
+    return uint64_t{static_cast<uint32_t>(mID)} << 32 | static_cast<uint32_t>(pID);
+  }
+  // The position of the slot's pile, or the number of piles.
+  size_t PileAt(int mID, int pID) const;
 
   template <class Wanted>
   const MapMarker* FirstOf(const Pile& pile, Wanted& wanted) const {
@@ -102,7 +106,8 @@ class MapLayer {
 
   std::vector<MapMarker> markers_;
   std::vector<Pile> piles_;
-  std::vector<float> pileX_;  // the coordinates of each pile's slot, side by side for the sifting
+  std::vector<uint64_t> pileSlot_;  // each pile's continent and slot in one number, for finding a slot's pile
+  std::vector<float> pileX_;        // the coordinates of each pile's slot, side by side for the sifting
   std::vector<float> pileY_;
   unsigned revision_ = 0;
 };
