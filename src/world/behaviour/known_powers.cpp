@@ -44,11 +44,10 @@ KnownPowers::Own::Own(const D_Npc& npc)
       holyKind_(npc.holyKind),
       bonus_(npc.GetProp(C_Enume::figure_prop::战力加成)),
       foodBonus_(npc.foodAdd.Get(C_Enume::figure_prop::战力加成)),
-      kept_(npc.skills.size() <= kSkills && npc.goods.size() <= kTreasures) {
+      kept_(npc.goods.size() <= kTreasures),
+      skillCount_(static_cast<uint32_t>(npc.skills.size())) {
   if (!kept_) return;
-  skillCount_ = static_cast<uint8_t>(npc.skills.size());
   treasureCount_ = static_cast<uint8_t>(npc.goods.size());
-  std::ranges::copy(npc.skills, skills_.begin());
   std::ranges::copy(npc.goods, goods_.begin());
 }
 

@@ -70,8 +70,7 @@ class KnownPowers {
     void Settle(const D_Npc& npc) const;
 
    private:
-    // A being that has learnt or holds more than these is forgotten after every step.
-    static constexpr size_t kSkills = 12;
+    // A being that holds more than these is forgotten after every step.
     static constexpr size_t kTreasures = 6;
 
     explicit Own(const D_Npc& npc);
@@ -84,10 +83,10 @@ class KnownPowers {
     int holyKind_;
     int bonus_;      // its 战力加成
     int foodBonus_;  // and what foods add to it
-    bool kept_;      // whether the skills and treasures fit below
-    uint8_t skillCount_ = 0;
+    bool kept_;      // whether the treasures fit below
+    // A step only ever adds a skill, so their number tells whether they changed.
+    uint32_t skillCount_;
     uint8_t treasureCount_ = 0;
-    std::array<int, kSkills> skills_{};
     std::array<int, kTreasures> goods_{};
   };
 

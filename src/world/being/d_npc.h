@@ -120,7 +120,7 @@ class D_Npc : public WorldRecord {
   int hm = 0;                  // 1 when it holds violet qi
   Attributes prop;             // attributes, by figure_prop
   Bonuses foodAdd;             // not saved: the bonuses from eaten foods
-  Skills skills;               // in the order of learning
+  Skills skills;               // in the order of learning; a yearly turn only ever adds one
   Treasures goods;             // the treasures that it holds
   const NPC_AI* ai = nullptr;  // not saved: the behaviour of aiData.step; none until a loaded being's first turn
   D_AI aiData;
