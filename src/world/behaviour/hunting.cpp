@@ -123,9 +123,11 @@ void Slay(D_Npc& victim, const D_Npc& killer) {
 
 // Returns whether the robber won. Either side may die of it.
 bool Rob(D_Npc& robber, D_Npc& holder, CourseType line, const std::string& prize, int karma) {
+  // The holder's power is as the year last weighed it, but the fight changes what it stands on.
+  const int64_t defence = KnownPowers::Exact(holder);
   KnownPowers::Forget(holder.id);
   GameFun::DethType death{};
-  const bool won = GameFun::AttWin(robber.GetAtt(), holder.GetAtt(), death);
+  const bool won = GameFun::AttWin(robber.GetAtt(), defence, death);
   if (won) {
     robber.SetProp(C_Enume::figure_prop::业力, karma);
     World().AddMail(line, robber, holder.name, {prize});
