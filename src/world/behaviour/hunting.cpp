@@ -1,5 +1,6 @@
 // Taking things: choosing a blessed land or treasure, walking up to a target, and fighting its holder.
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/core/arithmetic.h"
@@ -35,8 +36,8 @@ class Hunter {
     std::vector<const D_Cave*> candidates;
     if (const std::vector<HuntIndex::Land>* packed = HuntIndex::Of(lands)) {
       // Whether a land suits it is as good as a coin's toss, so the lands are first sifted with no branch that they
-      // decide. Then the memory is asked for every holder whose power is not yet known, and only then is each
-      // holder weighed.
+      // decide. Then the powers of their holders are looked up, the memory is asked for every holder whose power is
+      // not yet known, and only then is each of those weighed.
       const std::span<const HuntIndex::Land> all(*packed);
       std::vector<uint32_t> held(all.size());
       size_t count = 0;
@@ -46,13 +47,15 @@ class Hunter {
         count += static_cast<size_t>(suits.Suits(land.elem) & (land.level > ownLevel) & land.held &
                                      (land.holder != npc_.id));
       }
-      for (size_t index = 0; index < count; ++index) KnownPowers::Prefetch(all[held[index]].holder);
+      std::vector<float> powers(count);
+      for (size_t index = 0; index < count; ++index) powers[index] = KnownPowers::KnownOrAsk(all[held[index]].holder);
       candidates.resize(count);
       size_t dared = 0;
       for (size_t index = 0; index < count; ++index) {
         const uint32_t position = held[index];
+        const float power = std::isnan(powers[index]) ? KnownPowers::Of(all[position].holder) : powers[index];
         candidates[dared] = &lands.Nth(position);
-        dared += static_cast<size_t>(KnownPowers::Of(all[position].holder) < daredPower_);
+        dared += static_cast<size_t>(power < daredPower_);
       }
       candidates.resize(dared);
     } else {

@@ -23,8 +23,7 @@ bool KnownPowers::Exists(int npcID) {
   return (place && *place != kAbsent) || World().npcList.contains(npcID);
 }
 
-void KnownPowers::Prefetch(int npcID) {
-  if (Known(npcID)) return;
+void KnownPowers::Ask(int npcID) {
   // Its power reads no further than its treasures.
   if (const D_Npc* npc = World().npcList.Find(npcID)) PrefetchLines(npc, &npc->goods + 1);
 }

@@ -57,9 +57,14 @@ class KnownPowers {
 
   // Whether a being of this id exists, in the same look as its power rather than a visit to the table.
   static bool Exists(int npcID);
-  // Asks the memory for what the power of a being stands on, unless the power is known. A hunter asks for all the
-  // holders that it may weigh before it weighs the first, so that their records are on their way together.
-  static void Prefetch(int npcID);
+  // The power that hunters compare, when it is known. Otherwise NaN, which no power is, and the memory is asked for
+  // what the power stands on: a hunter asks so of all the holders that it may weigh before it weighs the first, so
+  // that their records are on their way together.
+  static float KnownOrAsk(int npcID) {
+    if (const int64_t* known = Known(npcID)) return static_cast<float>(*known);
+    Ask(npcID);
+    return std::numeric_limits<float>::quiet_NaN();
+  }
 
   // What of a being's own its power stands on, of the being's step. The rest is the world's, which no step changes.
   class Own {
@@ -111,6 +116,7 @@ class KnownPowers {
     const auto index = static_cast<uint64_t>(npcID - current_->firstID_);
     return index < current_->shares_.size() ? &current_->shares_[index] : nullptr;
   }
+  static void Ask(int npcID);
   static int64_t Weigh(int npcID);
   static int64_t Weigh(const D_Npc& npc);
 
