@@ -100,7 +100,6 @@ class RecordTable {
     if constexpr (kKnowsItsId) {
       if (record.id != id) inOrder_ = false;
     }
-    if (entries_.empty()) firstID_ = id;
     if (Record* stored = Find(id)) return *stored = std::move(record);
     Record& stored = *entries_.emplace_back(Entry{id, Store(std::move(record))}).record;
     if (Find(id) != &stored) strays_[id] = &stored;
@@ -141,12 +140,17 @@ class RecordTable {
     alignas(Record) std::byte bytes[kBlockRecords * sizeof(Record)];
   };
 
-  // Ids are handed out in sequence, so a record nearly always stands where its id says.
-  std::optional<size_t> WhereItsIdSays(int id) const {
+  // Ids are handed out in sequence, so a record nearly always stands where its id says: this far from the first.
+  std::optional<size_t> Guess(int id) const {
     if (entries_.empty()) return std::nullopt;
-    const auto guess = static_cast<size_t>(int64_t{id} - entries_.front().id);
-    if (guess < entries_.size() && entries_[guess].id == id) return guess;
-    return std::nullopt;
+    const auto guess = static_cast<uint64_t>(int64_t{id} - entries_.front().id);
+    if (guess >= entries_.size()) return std::nullopt;
+    return static_cast<size_t>(guess);
+  }
+
+  std::optional<size_t> WhereItsIdSays(int id) const {
+    const std::optional<size_t> guess = Guess(id);
+    return guess && entries_[*guess].id == id ? guess : std::nullopt;
   }
 
   static constexpr bool kKnowsItsId = requires(const Record& record) { record.id; };
@@ -155,11 +159,10 @@ class RecordTable {
   // a crowded world the entries are one more trip to memory.
   Record* InBlock(int id) const {
     if constexpr (kKnowsItsId) {
-      if (!inOrder_) return nullptr;
-      const auto guess = static_cast<uint64_t>(int64_t{id} - firstID_);
-      if (guess >= entries_.size()) return nullptr;
+      const std::optional<size_t> guess = inOrder_ ? Guess(id) : std::nullopt;
+      if (!guess) return nullptr;
       auto* record =
-          std::launder(reinterpret_cast<Record*>(blocks_[guess / kBlockRecords]->bytes) + guess % kBlockRecords);
+          std::launder(reinterpret_cast<Record*>(blocks_[*guess / kBlockRecords]->bytes) + *guess % kBlockRecords);
       return record->id == id ? record : nullptr;
     }
     return nullptr;
@@ -190,7 +193,6 @@ class RecordTable {
   std::vector<Entry> entries_;
   std::vector<std::unique_ptr<Block>> blocks_;
   size_t lastBlockUsed_ = 0;
-  int64_t firstID_ = 0;
   bool inOrder_ = true;                      // no record was removed, and each was stored under its own id
   std::unordered_map<int, Record*> strays_;  // the records that do not stand where their id says
 };
