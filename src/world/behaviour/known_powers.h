@@ -34,10 +34,10 @@ class KnownPowers {
   }
 
   static void Forget(int npcID) {
-    if (int64_t* place = PlaceOf(npcID); place && *place != kAbsent) {
-      *place = kUnknown;
-      current_->shares_[static_cast<size_t>(place - current_->powers_.data())] = kUnknown;
-    }
+    const std::optional<size_t> index = IndexOf(npcID);
+    if (!index || current_->powers_[*index] == kAbsent) return;
+    current_->powers_[*index] = kUnknown;
+    current_->shares_[*index] = kUnknown;
   }
 
   // A being's share of the world's figure, noted in this step while its record is at hand, so that the figure reads
@@ -101,10 +101,15 @@ class KnownPowers {
   static constexpr int64_t kAbsent = kUnknown + 1;  // no being has this id
 
   // Ids are handed out in sequence; a being whose id lies outside it is weighed every time.
-  static int64_t* PlaceOf(int npcID) {
-    if (!current_) return nullptr;
+  static std::optional<size_t> IndexOf(int npcID) {
+    if (!current_) return std::nullopt;
     const auto index = static_cast<uint64_t>(npcID - current_->firstID_);
-    return index < current_->powers_.size() ? &current_->powers_[index] : nullptr;
+    if (index >= current_->powers_.size()) return std::nullopt;
+    return static_cast<size_t>(index);
+  }
+  static int64_t* PlaceOf(int npcID) {
+    const std::optional<size_t> index = IndexOf(npcID);
+    return index ? &current_->powers_[*index] : nullptr;
   }
   // The place of the being's power when the power is known.
   static const int64_t* Known(int npcID) {
@@ -112,9 +117,8 @@ class KnownPowers {
     return place && *place > kAbsent ? place : nullptr;
   }
   static int64_t* ShareAt(int npcID) {
-    if (!current_) return nullptr;
-    const auto index = static_cast<uint64_t>(npcID - current_->firstID_);
-    return index < current_->shares_.size() ? &current_->shares_[index] : nullptr;
+    const std::optional<size_t> index = IndexOf(npcID);
+    return index ? &current_->shares_[*index] : nullptr;
   }
   static void Ask(int npcID);
   static int64_t Weigh(int npcID);
