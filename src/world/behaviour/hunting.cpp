@@ -30,39 +30,37 @@ class Hunter {
     const D_Cave* own = lands.Find(npc_.caveID);
     const int ownLevel = own ? own->level : 0;
     const HuntIndex::Mask suits(npc_.elem);
-    const auto robbed = [&](const HuntIndex::Land& land) {
-      return suits.Suits(land.elem) && land.level > ownLevel && land.held && Dares(land.holder);
-    };
-    std::vector<const D_Cave*> candidates;
-    if (const std::vector<HuntIndex::Land>* packed = HuntIndex::Of(lands)) {
-      // Whether a land suits it is as good as a coin's toss, so the lands are first sifted with no branch that they
-      // decide. Then the powers of their holders are looked up, the memory is asked for every holder whose power is
-      // not yet known, and only then is each of those weighed.
-      const std::span<const HuntIndex::Land> all(*packed);
-      std::vector<uint32_t> held(all.size());
-      size_t count = 0;
-      for (size_t position = 0; position < all.size(); ++position) {
-        const HuntIndex::Land& land = all[position];
-        held[count] = static_cast<uint32_t>(position);
-        count += static_cast<size_t>(suits.Suits(land.elem) & (land.level > ownLevel) & land.held &
-                                     (land.holder != npc_.id));
-      }
-      std::vector<float> powers(count);
-      for (size_t index = 0; index < count; ++index) powers[index] = KnownPowers::KnownOrAsk(all[held[index]].holder);
-      candidates.resize(count);
-      size_t dared = 0;
-      for (size_t index = 0; index < count; ++index) {
-        const uint32_t position = held[index];
-        const float power = std::isnan(powers[index]) ? KnownPowers::Of(all[position].holder) : powers[index];
-        candidates[dared] = &lands.Nth(position);
-        dared += static_cast<size_t>(power < daredPower_);
-      }
-      candidates.resize(dared);
-    } else {
-      for (const D_Cave& land : lands) {
-        if (robbed(HuntIndex::Land::Of(land))) candidates.push_back(&land);
-      }
+    // Outside a turn no index is kept, so the lands are packed for this hunt alone.
+    std::vector<HuntIndex::Land> unpacked;
+    const std::vector<HuntIndex::Land>* packed = HuntIndex::Of(lands);
+    if (!packed) {
+      unpacked.reserve(lands.size());
+      for (const D_Cave& land : lands) unpacked.push_back(HuntIndex::Land::Of(land));
+      packed = &unpacked;
     }
+    // Whether a land suits it is as good as a coin's toss, so the lands are first sifted with no branch that they
+    // decide. Then the powers of their holders are looked up, the memory is asked for every holder whose power is not
+    // yet known, and only then is each of those weighed.
+    const std::span<const HuntIndex::Land> all(*packed);
+    std::vector<uint32_t> held(all.size());
+    size_t count = 0;
+    for (size_t position = 0; position < all.size(); ++position) {
+      const HuntIndex::Land& land = all[position];
+      held[count] = static_cast<uint32_t>(position);
+      count +=
+          static_cast<size_t>(suits.Suits(land.elem) & (land.level > ownLevel) & land.held & (land.holder != npc_.id));
+    }
+    std::vector<float> powers(count);
+    for (size_t index = 0; index < count; ++index) powers[index] = KnownPowers::KnownOrAsk(all[held[index]].holder);
+    std::vector<const D_Cave*> candidates(count);
+    size_t dared = 0;
+    for (size_t index = 0; index < count; ++index) {
+      const uint32_t position = held[index];
+      const float power = std::isnan(powers[index]) ? KnownPowers::Of(all[position].holder) : powers[index];
+      candidates[dared] = &lands.Nth(position);
+      dared += static_cast<size_t>(power < daredPower_);
+    }
+    candidates.resize(dared);
     const auto* chosen = GameTool::RandomOne(candidates);
     return chosen ? *chosen : nullptr;
   }
