@@ -102,6 +102,9 @@ class D_Npc : public WorldRecord {
   // The worded lines, oldest first.
   std::vector<std::string> GetMail() const;
 
+  // Where the part of the record that every yearly turn reads ends; only some turns read what follows.
+  const void* YearlyPartEnd() const { return &foods; }
+
   // What every yearly turn reads comes first, so that it shares few cache lines.
   int id = 0;
   int death = 0;  // 1 when dead

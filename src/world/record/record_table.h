@@ -86,9 +86,16 @@ class RecordTable {
   Record& operator[](int id) const { return at(id); }
   bool contains(int id) const { return Find(id) != nullptr; }
   Record& Nth(size_t index) const { return *entries_.at(index).record; }
-  // Asks the memory for every line of a record that a walk will soon come to. Beyond the table it does nothing.
-  void Prefetch(size_t index) const {
-    if (index < entries_.size()) PrefetchLines(entries_[index].record, entries_[index].record + 1);
+  // Asks the memory for every line of a record that a walk will soon come to: of a record that says where the part
+  // read every year ends, only the lines up to there. Beyond the table it does nothing.
+  [[gnu::always_inline]] void Prefetch(size_t index) const {
+    if (index >= entries_.size()) return;
+    const Record* record = entries_[index].record;
+    if constexpr (requires { record->YearlyPartEnd(); }) {
+      PrefetchLines(record, record->YearlyPartEnd());
+    } else {
+      PrefetchLines(record, record + 1);
+    }
   }
 
   // Stores the record under its own id. One that was there before is overwritten where it stands.
