@@ -20,6 +20,22 @@ using C_Enume::CourseType;
 using C_Enume::NpcStep;
 using C_Enume::objType;
 
+// What a hunt sifts the lands into. A crowded world hunts dozens of times a year, over thousands of lands, so every
+// hunt of the thread reuses the same lists, which only ever grow, and does not clear them.
+struct Sifted {
+  std::vector<uint32_t> positions;
+  std::vector<float> powers;
+
+  static Sifted& Reused(size_t lands) {
+    thread_local Sifted sifted;
+    if (sifted.positions.size() < lands) {
+      sifted.positions.resize(lands);
+      sifted.powers.resize(lands);
+    }
+    return sifted;
+  }
+};
+
 // A hunter's view of the world: what suits it and whom it dares to rob.
 class Hunter {
  public:
@@ -42,7 +58,8 @@ class Hunter {
     // decide. Then the powers of their holders are looked up, the memory is asked for every holder whose power is not
     // yet known, and only then is each of those weighed.
     const std::span<const HuntIndex::Land> all(*packed);
-    std::vector<uint32_t> held(all.size());
+    Sifted& sifted = Sifted::Reused(all.size());
+    uint32_t* const held = sifted.positions.data();
     size_t count = 0;
     for (size_t position = 0; position < all.size(); ++position) {
       const HuntIndex::Land& land = all[position];
@@ -50,19 +67,19 @@ class Hunter {
       count +=
           static_cast<size_t>(suits.Suits(land.elem) & (land.level > ownLevel) & land.held & (land.holder != npc_.id));
     }
-    std::vector<float> powers(count);
+    float* const powers = sifted.powers.data();
     for (size_t index = 0; index < count; ++index) powers[index] = KnownPowers::KnownOrAsk(all[held[index]].holder);
-    std::vector<const D_Cave*> candidates(count);
+    // The lands that it dares to rob take the first places of the same list, still in the order of the table.
     size_t dared = 0;
     for (size_t index = 0; index < count; ++index) {
       const uint32_t position = held[index];
       const float power = std::isnan(powers[index]) ? KnownPowers::Of(all[position].holder) : powers[index];
-      candidates[dared] = &lands.Nth(position);
+      held[dared] = position;
       dared += static_cast<size_t>(power < daredPower_);
     }
-    candidates.resize(dared);
-    const auto* chosen = GameTool::RandomOne(candidates);
-    return chosen ? *chosen : nullptr;
+    const std::span<const uint32_t> candidates(held, dared);
+    const uint32_t* chosen = GameTool::RandomOne(candidates);
+    return chosen ? &lands.Nth(*chosen) : nullptr;
   }
 
   // Only a treasure that someone has held is known, and one that now lies about is preferred.

@@ -60,8 +60,21 @@ void Roster::Count() const {
   byRace_.assign(raceSlots_.size() * levelCount_, 0);
   byForce_.assign(forceSlots_.size() * levelCount_, 0);
   byBoth_.assign(raceSlots_.size() * forceSlots_.size() * levelCount_, 0);
+  // Through plain pointers, which the compiler need not read again after every count.
+  int* const all = all_.data();
+  int* const byRace = byRace_.data();
+  int* const byForce = byForce_.data();
+  int* const byBoth = byBoth_.data();
+  const size_t levels = levelCount_;
+  const size_t forces = forceSlots_.size();
   for (size_t position = 0; position < size_; ++position) {
-    Tally(static_cast<size_t>(std::max(levels_[position], 0)), raceSlot[position], forceSlot[position], 1);
+    const auto level = static_cast<size_t>(std::max(levels_[position], 0));
+    const size_t race = raceSlot[position];
+    const size_t force = forceSlot[position];
+    ++all[level];
+    ++byRace[race * levels + level];
+    ++byForce[force * levels + level];
+    ++byBoth[(race * forces + force) * levels + level];
   }
   counted_ = true;
 }
