@@ -16,17 +16,21 @@ const MapMarker* FirstInReach(const MapLayer& layer, const D_Npc& npc, auto want
 
 bool Anything(const MapMarker& /*marker*/) { return true; }
 
-}  // namespace
-
-Vec3 NPC_AI::GetDicV(const Vec3& t, const Vec3& m, float speed) {
-  const float distance = Distance(t, m);
+// A step of `speed` from `m` towards `t`, which lie `distance` apart.
+Vec3 Toward(const Vec3& t, const Vec3& m, float distance, float speed) {
   return distance > 0 ? m + (t - m) / distance * speed : m;
 }
 
+}  // namespace
+
+Vec3 NPC_AI::GetDicV(const Vec3& t, const Vec3& m, float speed) { return Toward(t, m, Distance(t, m), speed); }
+
 bool NPC_AI::Approach(D_Npc& npc, const Vec3& goal) {
   const Vec3 position = npc.aiData.Position();
-  if (Distance(position, goal) < kArrivalDistance) return true;
-  npc.aiData.SetPosition(GetDicV(goal, position, C_Enume::npcSpeed));
+  // The distance either way round is the same to the last bit, so the step reuses it.
+  const float distance = Distance(position, goal);
+  if (distance < kArrivalDistance) return true;
+  npc.aiData.SetPosition(Toward(goal, position, distance, C_Enume::npcSpeed));
   return false;
 }
 
