@@ -181,6 +181,25 @@ TEST_F(Conduct, AHunterInATurnWeighsTheThingsOfItsElementsInTheirOrder) {
   expectInOrder(3, heldLand, {2, 4, kNoElement, 100, 3, 1, 1}, {4, 100}, 2);
 }
 
+// An element can suit that lies beyond what the packed elements cover; then the hunter asks the table for every land.
+TEST_F(Conduct, AHunterInATurnWeighsALandOfAnElementFarBeyondTheOthers) {
+  tables().elemItem.Edit(3).elem_able.push_back(200);
+  D_Npc& hunter = AddBeing(3);
+  hunter.elem = 3;
+  std::vector<int> lands;
+  for (const int elem : {100, 200, 3, 4}) {
+    D_Cave& land = AddLand(2);
+    land.elem = elem;
+    world().Set_Cave_Director(AddBeing(1), land);
+    lands.push_back(land.id);
+  }
+  const HuntIndex turn;
+  Act(hunter, NpcStep::抢夺, {1});
+  EXPECT_EQ(hunter.aiData.target, lands[2]) << "the far element comes first, the one of its own second";
+  Act(hunter, NpcStep::抢夺, {0});
+  EXPECT_EQ(hunter.aiData.target, lands[1]);
+}
+
 // Within a turn the hunter knows the holders from the index, which must follow every change of hands.
 TEST_F(Conduct, AHunterInATurnSeesEveryChangeOfALandsHolder) {
   D_Npc& hunter = AddBeing(3);

@@ -46,7 +46,11 @@ bool HuntIndex::Suits(int elem, int thing) {
 HuntIndex::Mask::Mask(int elem) : elem_(elem) {
   for (const int able : Tables().elemItem[elem].elem_able) {
     const auto bit = static_cast<unsigned>(able - C_Enume::kNoElement);
-    if (bit < kMasked) bits_ |= uint64_t{1} << bit;
+    if (bit < kMasked) {
+      bits_ |= uint64_t{1} << bit;
+    } else {
+      whole_ = false;
+    }
   }
 }
 

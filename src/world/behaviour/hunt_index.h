@@ -53,6 +53,13 @@ class HuntIndex {
       const auto bit = static_cast<unsigned>(thing - C_Enume::kNoElement);
       return bit < kMasked ? (bits_ >> bit & 1) != 0 : HuntIndex::Suits(elem_, thing);
     }
+    // Whether every element that suits has its bit. Then no element beyond the bits suits, and `Within` answers as
+    // `Suits` does without ever looking further, so that a sifting loop calls nothing.
+    bool Whole() const { return whole_; }
+    bool Within(int thing) const {
+      const auto bit = static_cast<unsigned>(thing - C_Enume::kNoElement);
+      return (bit < kMasked) & ((bits_ >> (bit % kMasked) & 1) != 0);
+    }
 
    private:
     static_assert(C_Enume::kNoElement == -1, "no element takes the first bit");
@@ -60,6 +67,7 @@ class HuntIndex {
 
     int elem_;
     uint64_t bits_ = 1;
+    bool whole_ = true;
   };
 
  private:

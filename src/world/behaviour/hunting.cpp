@@ -60,13 +60,20 @@ class Hunter {
     const std::span<const HuntIndex::Land> all(*packed);
     Sifted& sifted = Sifted::Reused(all.size());
     uint32_t* const held = sifted.positions.data();
-    size_t count = 0;
-    for (size_t position = 0; position < all.size(); ++position) {
-      const HuntIndex::Land& land = all[position];
-      held[count] = static_cast<uint32_t>(position);
-      count +=
-          static_cast<size_t>(suits.Suits(land.elem) & (land.level > ownLevel) & land.held & (land.holder != npc_.id));
-    }
+    // In locals, which the compiler need not read again after every store to the list.
+    const int self = npc_.id;
+    const size_t total = all.size();
+    const auto sift = [&](auto suit) {
+      size_t found = 0;
+      for (size_t position = 0; position < total; ++position) {
+        const HuntIndex::Land& land = all[position];
+        held[found] = static_cast<uint32_t>(position);
+        found += static_cast<size_t>(suit(land.elem) & (land.level > ownLevel) & land.held & (land.holder != self));
+      }
+      return found;
+    };
+    const size_t count = suits.Whole() ? sift([&](int elem) { return suits.Within(elem); })
+                                       : sift([&](int elem) { return suits.Suits(elem); });
     float* const powers = sifted.powers.data();
     for (size_t index = 0; index < count; ++index) powers[index] = KnownPowers::KnownOrAsk(all[held[index]].holder);
     // The lands that it dares to rob take the first places of the same list, still in the order of the table.
