@@ -61,10 +61,26 @@ void Roster::Count() const {
   groupSize_ = levelCount_ * (1 + races + forces + races * forces);
   const size_t runs = (size_ + kCountedRun - 1) / kCountedRun;
   counts_.assign((1 + runs) * groupSize_, 0);
+  // Each being is counted in its run, through plain pointers and sizes held in locals; the whole roster's counts are
+  // then the sums of the runs'.
+  const size_t levels = levelCount_;
+  const size_t raceRows = levels;
+  const size_t forceRows = levels * (1 + races);
+  const size_t bothRows = levels * (1 + races + forces);
+  int* const counts = counts_.data();
   for (size_t position = 0; position < size_; ++position) {
+    int* const run = counts + (1 + position / kCountedRun) * groupSize_;
     const auto level = static_cast<size_t>(std::max(levels_[position], 0));
-    Tally(0, level, raceSlot[position], forceSlot[position], 1);
-    Tally(1 + position / kCountedRun, level, raceSlot[position], forceSlot[position], 1);
+    const size_t race = raceSlot[position];
+    const size_t force = forceSlot[position];
+    ++run[level];
+    ++run[raceRows + race * levels + level];
+    ++run[forceRows + force * levels + level];
+    ++run[bothRows + (race * forces + force) * levels + level];
+  }
+  for (size_t group = 1; group <= runs; ++group) {
+    const int* const run = counts + group * groupSize_;
+    for (size_t at = 0; at < groupSize_; ++at) counts[at] += run[at];
   }
   counted_ = true;
 }
