@@ -56,31 +56,25 @@ void Roster::Count() const {
     top = std::max(top, levels_[position]);
   }
   levelCount_ = static_cast<size_t>(top) + 1;
-  const size_t races = raceSlots_.size();
-  const size_t forces = forceSlots_.size();
-  groupSize_ = levelCount_ * (1 + races + forces + races * forces);
-  const size_t runs = (size_ + kCountedRun - 1) / kCountedRun;
-  counts_.assign((1 + runs) * groupSize_, 0);
-  // Each being is counted in its run, through plain pointers and sizes held in locals; the whole roster's counts are
-  // then the sums of the runs'.
+  all_.assign(levelCount_, 0);
+  byRace_.assign(raceSlots_.size() * levelCount_, 0);
+  byForce_.assign(forceSlots_.size() * levelCount_, 0);
+  byBoth_.assign(raceSlots_.size() * forceSlots_.size() * levelCount_, 0);
+  // Through plain pointers, which the compiler need not read again after every count.
+  int* const all = all_.data();
+  int* const byRace = byRace_.data();
+  int* const byForce = byForce_.data();
+  int* const byBoth = byBoth_.data();
   const size_t levels = levelCount_;
-  const size_t raceRows = levels;
-  const size_t forceRows = levels * (1 + races);
-  const size_t bothRows = levels * (1 + races + forces);
-  int* const counts = counts_.data();
+  const size_t forces = forceSlots_.size();
   for (size_t position = 0; position < size_; ++position) {
-    int* const run = counts + (1 + position / kCountedRun) * groupSize_;
     const auto level = static_cast<size_t>(std::max(levels_[position], 0));
     const size_t race = raceSlot[position];
     const size_t force = forceSlot[position];
-    ++run[level];
-    ++run[raceRows + race * levels + level];
-    ++run[forceRows + force * levels + level];
-    ++run[bothRows + (race * forces + force) * levels + level];
-  }
-  for (size_t group = 1; group <= runs; ++group) {
-    const int* const run = counts + group * groupSize_;
-    for (size_t at = 0; at < groupSize_; ++at) counts[at] += run[at];
+    ++all[level];
+    ++byRace[race * levels + level];
+    ++byForce[force * levels + level];
+    ++byBoth[(race * forces + force) * levels + level];
   }
   counted_ = true;
 }
@@ -91,21 +85,15 @@ bool Roster::Tally(size_t position, int change) const {
   const std::optional<size_t> race = raceSlots_.Find(races_[position]);
   const std::optional<size_t> force = forceSlots_.Find(forces_[position]);
   if (!race || !force || level >= levelCount_) return false;
-  Tally(0, level, *race, *force, change);
-  Tally(1 + position / kCountedRun, level, *race, *force, change);
+  Tally(level, *race, *force, change);
   return true;
 }
 
-void Roster::Tally(size_t group, size_t level, size_t raceSlot, size_t forceSlot, int change) const {
-  // Through a plain pointer, which the compiler need not read again after every count.
-  int* const counts = counts_.data() + group * groupSize_;
-  const size_t levels = levelCount_;
-  const size_t races = raceSlots_.size();
-  const size_t forces = forceSlots_.size();
-  counts[level] += change;
-  counts[levels * (1 + raceSlot) + level] += change;
-  counts[levels * (1 + races + forceSlot) + level] += change;
-  counts[levels * (1 + races + forces + raceSlot * forces + forceSlot) + level] += change;
+void Roster::Tally(size_t level, size_t raceSlot, size_t forceSlot, int change) const {
+  all_[level] += change;
+  byRace_[raceSlot * levelCount_ + level] += change;
+  byForce_[forceSlot * levelCount_ + level] += change;
+  byBoth_[(raceSlot * forceSlots_.size() + forceSlot) * levelCount_ + level] += change;
 }
 
 void Roster::Slots::clear() {
@@ -127,46 +115,30 @@ std::optional<size_t> Roster::Slots::FindFar(int id) const {
   return found == ids_.end() ? std::nullopt : std::optional(static_cast<size_t>(found - ids_.begin()));
 }
 
-int Roster::Below(size_t first, int level) const {
+int Roster::Below(const std::vector<int>& counts, size_t first, int level) const {
   const size_t end = std::min(static_cast<size_t>(std::max(level, 0)), levelCount_);
-  const int* const counts = counts_.data() + first;
   int below = 0;
-  for (size_t at = 0; at < end; ++at) below += counts[at];
+  for (size_t at = 0; at < end; ++at) below += counts[first + at];
   return below;
-}
-
-int Roster::InGroup(size_t group, const D_Npc& teacher, int circle) const {
-  const size_t base = group * groupSize_;
-  const size_t levels = levelCount_;
-  const size_t races = raceSlots_.size();
-  const size_t forces = forceSlots_.size();
-  const int level = teacher.Level;
-  const std::optional<size_t> race = raceSlots_.Find(teacher.race);
-  const std::optional<size_t> force = forceSlots_.Find(teacher.force);
-  const int sameRace = race ? Below(base + levels * (1 + *race), level) : 0;
-  const int sameForce = force ? Below(base + levels * (1 + races + *force), level) : 0;
-  switch (circle) {
-    case C_Enume::cductType::同族: return sameRace;
-    case C_Enume::cductType::同势: return sameForce;
-    case C_Enume::cductType::他人: {
-      const int both = race && force ? Below(base + levels * (1 + races + forces + *race * forces + *force), level) : 0;
-      return Below(base, level) - sameRace - sameForce + both;
-    }
-    default: return 0;
-  }
 }
 
 int Roster::Pupils(const D_Npc& teacher, int circle) const {
   List();
   if (!Counted()) return CountPupils(teacher, circle, 0, size_);
-  return InGroup(0, teacher, circle);
-}
-
-int Roster::PupilsIn(const D_Npc& teacher, int circle, size_t first, size_t end) const {
-  if (counted_ && first % kCountedRun == 0 && (end - first == kCountedRun || end == size_)) {
-    return InGroup(1 + first / kCountedRun, teacher, circle);
+  const int level = teacher.Level;
+  const std::optional<size_t> race = raceSlots_.Find(teacher.race);
+  const std::optional<size_t> force = forceSlots_.Find(teacher.force);
+  const int sameRace = race ? Below(byRace_, *race * levelCount_, level) : 0;
+  const int sameForce = force ? Below(byForce_, *force * levelCount_, level) : 0;
+  switch (circle) {
+    case C_Enume::cductType::同族: return sameRace;
+    case C_Enume::cductType::同势: return sameForce;
+    case C_Enume::cductType::他人: {
+      const int both = race && force ? Below(byBoth_, (*race * forceSlots_.size() + *force) * levelCount_, level) : 0;
+      return Below(all_, 0, level) - sameRace - sameForce + both;
+    }
+    default: return 0;
   }
-  return CountPupils(teacher, circle, first, end - first);
 }
 
 bool Roster::HasPupil(const D_Npc& teacher, int circle) const {
@@ -215,15 +187,14 @@ D_Npc& Roster::DrawPupil(const D_Npc& teacher, int circle) const {
   const int pupils = Pupils(teacher, circle);
   const int drawn = GameTool::Random(0, pupils);
   // Skips whole runs while they hold fewer pupils than are still to be passed, then looks within the run that holds
-  // the drawn one, in shorter and shorter runs; from whichever end of the roster is nearer. Every run begins at a
-  // multiple of its length, so the longest are the counted ones.
-  constexpr size_t kStrides[] = {kCountedRun, kBlock, kBlock / 8, 1};
+  // the drawn one, in shorter and shorter runs; from whichever end of the roster is nearer.
+  constexpr size_t kStrides[] = {kBlock * 8, kBlock, kBlock / 8, 1};
   if (drawn < pupils / 2) {
     int toPass = drawn;
     size_t first = 0;
     for (const size_t stride : kStrides) {
       for (; first < size_; first += stride) {
-        const int found = PupilsIn(teacher, circle, first, std::min(first + stride, size_));
+        const int found = CountPupils(teacher, circle, first, stride);
         if (found > toPass) break;
         toPass -= found;
       }
@@ -233,12 +204,11 @@ D_Npc& Roster::DrawPupil(const D_Npc& teacher, int circle) const {
   int toPass = pupils - 1 - drawn;
   size_t end = size_;
   for (const size_t stride : kStrides) {
-    while (end > 0) {
-      const size_t first = (end - 1) / stride * stride;
-      const int found = PupilsIn(teacher, circle, first, end);
+    for (; end > 0; end -= std::min(stride, end)) {
+      const size_t first = end - std::min(stride, end);
+      const int found = CountPupils(teacher, circle, first, end - first);
       if (found > toPass) break;
       toPass -= found;
-      end = first;
     }
   }
   return World().npcList.Nth(end - 1);

@@ -34,8 +34,6 @@ class Roster {
 
  private:
   static constexpr size_t kBlock = 128;  // beings that are counted in one go
-  // Beings whose counts are also kept run by run, so that a draw passes over a whole run in a few sums.
-  static constexpr size_t kCountedRun = kBlock * 8;
   // A small world teaches once a year or less, and a walk is cheaper than making the counts; a crowded one teaches
   // dozens of times, so after a few walks the counts are made and kept.
   static constexpr int kWalksBeforeCounting = 16;
@@ -49,13 +47,9 @@ class Roster {
   void Count() const;
   // Adds `change` to the counts of the being at `position`; false when it falls outside them.
   bool Tally(size_t position, int change) const;
-  void Tally(size_t group, size_t level, size_t raceSlot, size_t forceSlot, int change) const;
-  // The pupils that a group of counts holds: the first of the whole roster, each next of one run.
-  int InGroup(size_t group, const D_Npc& teacher, int circle) const;
-  // The beings below `level` among the counts by level that begin at `first`.
-  int Below(size_t first, int level) const;
-  // Among the positions [first, end): from the counts when the run is one of theirs.
-  int PupilsIn(const D_Npc& teacher, int circle, size_t first, size_t end) const;
+  void Tally(size_t level, size_t raceSlot, size_t forceSlot, int change) const;
+  // The beings below `level` among the `levels_` counts that begin at `first`.
+  int Below(const std::vector<int>& counts, size_t first, int level) const;
 
   // Numbers the races or forces met, in the order met. Their ids are small, so most are found in one array access.
   class Slots {
@@ -97,14 +91,15 @@ class Roster {
   mutable std::vector<int> forces_;
   mutable int walks_ = 0;
   mutable bool counted_ = false;
-  // The counts in groups, of the whole roster and then of each counted run. A group is made of rows of
-  // `levelCount_` beings by level: of all, of each race, of each force, and of each race and force together, by race
-  // slot and then force slot.
+  // The counts, each a run of `levelCount_` beings by level: of all, of each race, of each force, and of each race
+  // and force together, by race slot and then force slot.
   mutable Slots raceSlots_;
   mutable Slots forceSlots_;
   mutable size_t levelCount_ = 0;
-  mutable size_t groupSize_ = 0;
-  mutable std::vector<int> counts_;
+  mutable std::vector<int> all_;
+  mutable std::vector<int> byRace_;
+  mutable std::vector<int> byForce_;
+  mutable std::vector<int> byBoth_;
 };
 
 }  // namespace quillon
