@@ -19,8 +19,8 @@ using C_Enume::NpcStep;
 template <class Behaviour>
 const Behaviour kShared{};
 
-// A crowded world's beings do not fit the nearer caches, and a turn reads nearly all of a being's record, so each is
-// asked for so many beings ahead: time enough for it to arrive.
+// A crowded world's beings do not fit the nearer caches, and a turn reads much of a being's record, so the part that
+// it reads is asked for so many beings ahead: time enough for it to arrive.
 constexpr size_t kRecordsAhead = 4;
 
 }  // namespace

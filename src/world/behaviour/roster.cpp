@@ -60,21 +60,9 @@ void Roster::Count() const {
   byRace_.assign(raceSlots_.size() * levelCount_, 0);
   byForce_.assign(forceSlots_.size() * levelCount_, 0);
   byBoth_.assign(raceSlots_.size() * forceSlots_.size() * levelCount_, 0);
-  // Through plain pointers, which the compiler need not read again after every count.
-  int* const all = all_.data();
-  int* const byRace = byRace_.data();
-  int* const byForce = byForce_.data();
-  int* const byBoth = byBoth_.data();
-  const size_t levels = levelCount_;
-  const size_t forces = forceSlots_.size();
+  const Rows rows = CountRows();
   for (size_t position = 0; position < size_; ++position) {
-    const auto level = static_cast<size_t>(std::max(levels_[position], 0));
-    const size_t race = raceSlot[position];
-    const size_t force = forceSlot[position];
-    ++all[level];
-    ++byRace[race * levels + level];
-    ++byForce[force * levels + level];
-    ++byBoth[(race * forces + force) * levels + level];
+    rows.Tally(static_cast<size_t>(std::max(levels_[position], 0)), raceSlot[position], forceSlot[position], 1);
   }
   counted_ = true;
 }
@@ -85,15 +73,12 @@ bool Roster::Tally(size_t position, int change) const {
   const std::optional<size_t> race = raceSlots_.Find(races_[position]);
   const std::optional<size_t> force = forceSlots_.Find(forces_[position]);
   if (!race || !force || level >= levelCount_) return false;
-  Tally(level, *race, *force, change);
+  CountRows().Tally(level, *race, *force, change);
   return true;
 }
 
-void Roster::Tally(size_t level, size_t raceSlot, size_t forceSlot, int change) const {
-  all_[level] += change;
-  byRace_[raceSlot * levelCount_ + level] += change;
-  byForce_[forceSlot * levelCount_ + level] += change;
-  byBoth_[(raceSlot * forceSlots_.size() + forceSlot) * levelCount_ + level] += change;
+Roster::Rows Roster::CountRows() const {
+  return {all_.data(), byRace_.data(), byForce_.data(), byBoth_.data(), levelCount_, forceSlots_.size()};
 }
 
 void Roster::Slots::clear() {

@@ -47,7 +47,23 @@ class Roster {
   void Count() const;
   // Adds `change` to the counts of the being at `position`; false when it falls outside them.
   bool Tally(size_t position, int change) const;
-  void Tally(size_t level, size_t raceSlot, size_t forceSlot, int change) const;
+  // The counts through plain pointers and sizes, which the compiler need not read again after every count.
+  struct Rows {
+    int* all;
+    int* byRace;
+    int* byForce;
+    int* byBoth;
+    size_t levels;
+    size_t forces;
+
+    void Tally(size_t level, size_t raceSlot, size_t forceSlot, int change) const {
+      all[level] += change;
+      byRace[raceSlot * levels + level] += change;
+      byForce[forceSlot * levels + level] += change;
+      byBoth[(raceSlot * forces + forceSlot) * levels + level] += change;
+    }
+  };
+  Rows CountRows() const;
   // The beings below `level` among the `levels_` counts that begin at `first`.
   int Below(const std::vector<int>& counts, size_t first, int level) const;
 
