@@ -212,7 +212,7 @@ TEST_F(Conduct, AHunterInATurnSeesEveryChangeOfALandsHolder) {
   const HuntIndex turn;
   const auto holders = [&] {
     std::vector<int> ids;
-    for (const HuntIndex::Land& land : *HuntIndex::Of(world().dCave)) ids.push_back(land.held ? land.holder : 0);
+    for (const HuntIndex::Land& land : HuntIndex::Of(world().dCave)->All()) ids.push_back(land.held ? land.holder : 0);
     return ids;
   };
   EXPECT_THAT(holders(), ElementsAre(first.id, second.id));
@@ -228,6 +228,22 @@ TEST_F(Conduct, AHunterInATurnSeesEveryChangeOfALandsHolder) {
   world().Set_Cave_Director(second, west);
   world().Set_Cave_Director(second, east);
   EXPECT_THAT(holders(), ElementsAre(second.id, 0)) << "it came back to a land whose last holder it was";
+}
+
+// A land that changes hands during a turn is packed again whole, and is found under the element that it has then.
+TEST_F(Conduct, AHunterInATurnLooksForALandUnderTheElementThatItHadWhenItLastChangedHands) {
+  D_Npc& hunter = AddBeing(3);
+  hunter.elem = 3;
+  D_Cave& land = AddLand(2);
+  land.elem = 4;
+  world().Set_Cave_Director(AddBeing(1), land);
+  const HuntIndex turn;
+  Act(hunter, NpcStep::抢夺);
+  EXPECT_EQ(hunter.aiData.step, NpcStep::空闲) << "a land of another element";
+  land.elem = 3;
+  world().Set_Cave_Director(AddBeing(1), land);
+  Act(hunter, NpcStep::抢夺, {0});
+  EXPECT_EQ(hunter.aiData.target, land.id);
 }
 
 TEST_F(Conduct, ARobberyCanKillEitherSide) {

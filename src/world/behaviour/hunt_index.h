@@ -4,8 +4,10 @@
 // a design table's. So one index serves a whole turn; the things made during it are added as the hunters come to them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "foundation/tables/c_enume.h"
@@ -15,6 +17,9 @@
 namespace quillon {
 
 class HuntIndex {
+  // Elements from no element up to this many get a bit of their own.
+  static constexpr unsigned kMasked = 64;
+
  public:
   struct Land {
     int elem;
@@ -28,6 +33,28 @@ class HuntIndex {
     int elem;
   };
 
+  // The lands of a table in its order, and where the lands of each element stand, so that a hunter need not pass over
+  // the lands of the elements that do not suit it.
+  class Lands {
+   public:
+    // Packs the lands that the table has gained since.
+    void Follow(const RecordTable<D_Cave>& table);
+    void Repack(size_t position, const D_Cave& land);
+
+    std::span<const Land> All() const { return all_; }
+    // The positions of the lands of the element whose bit this is, in no order.
+    std::span<const uint32_t> OfBit(unsigned bit) const { return byBit_[bit]; }
+    // And of the lands of every element beyond the bits.
+    std::span<const uint32_t> Beyond() const { return beyond_; }
+
+   private:
+    std::vector<uint32_t>& Holding(int elem);
+
+    std::vector<Land> all_;
+    std::array<std::vector<uint32_t>, kMasked> byBit_;
+    std::vector<uint32_t> beyond_;
+  };
+
   // While none exists, hunters look at every thing.
   HuntIndex();
   HuntIndex(const HuntIndex&) = delete;
@@ -35,7 +62,7 @@ class HuntIndex {
   ~HuntIndex();
 
   // The table's things in its order, or null outside a turn.
-  static const std::vector<Land>* Of(const RecordTable<D_Cave>& lands);
+  static const Lands* Of(const RecordTable<D_Cave>& lands);
   static const std::vector<Treasure>* Of(const RecordTable<D_Goods>& treasures);
 
   // Every change of a land's holder during a turn must be told, once it is made.
@@ -60,10 +87,11 @@ class HuntIndex {
       const auto bit = static_cast<unsigned>(thing - C_Enume::kNoElement);
       return (bit < kMasked) & ((bits_ >> (bit % kMasked) & 1) != 0);
     }
+    // The bits of the elements that suit.
+    uint64_t Bits() const { return bits_; }
 
    private:
     static_assert(C_Enume::kNoElement == -1, "no element takes the first bit");
-    static constexpr unsigned kMasked = 64;
 
     int elem_;
     uint64_t bits_ = 1;
@@ -73,7 +101,7 @@ class HuntIndex {
  private:
   static inline HuntIndex* current_ = nullptr;
 
-  std::vector<Land> lands_;
+  Lands lands_;
   std::vector<Treasure> treasures_;
 };
 

@@ -1,6 +1,8 @@
 // Taking things: choosing a blessed land or treasure, walking up to a target, and fighting its holder.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "engine/core/arithmetic.h"
@@ -20,19 +22,34 @@ using C_Enume::CourseType;
 using C_Enume::NpcStep;
 using C_Enume::objType;
 
-// What a hunt sifts the lands into. A crowded world hunts dozens of times a year, over thousands of lands, so every
-// hunt of the thread reuses the same lists, which only ever grow, and does not clear them.
-struct Sifted {
-  std::vector<uint32_t> positions;
-  std::vector<float> powers;
+// What a hunt marks among the lands, a bit for each, in the order of the table. A crowded world hunts dozens of times a
+// year, over thousands of lands, so every hunt of the thread reuses the same lists, which only ever grow.
+struct Marks {
+  static constexpr size_t kWordBits = 64;
 
-  static Sifted& Reused(size_t lands) {
-    thread_local Sifted sifted;
-    if (sifted.positions.size() < lands) {
-      sifted.positions.resize(lands);
-      sifted.powers.resize(lands);
+  std::vector<uint64_t> words;
+  std::vector<uint32_t> unweighed;  // the lands whose holders' powers are not yet known
+
+  // Cleared for this many lands.
+  static Marks& Reused(size_t lands) {
+    thread_local Marks marks;
+    marks.words.assign((lands + kWordBits - 1) / kWordBits, 0);
+    marks.unweighed.clear();
+    return marks;
+  }
+
+  // The position of the marked land that comes `place` marked lands after the first.
+  size_t Nth(size_t place) const {
+    for (size_t word = 0;; ++word) {
+      uint64_t bits = words.at(word);
+      const auto marked = static_cast<size_t>(std::popcount(bits));
+      if (place >= marked) {
+        place -= marked;
+        continue;
+      }
+      for (; place > 0; --place) bits &= bits - 1;
+      return word * kWordBits + static_cast<size_t>(std::countr_zero(bits));
     }
-    return sifted;
   }
 };
 
@@ -44,49 +61,49 @@ class Hunter {
   const D_Cave* ChooseCave() const {
     const RecordTable<D_Cave>& lands = World().dCave;
     const D_Cave* own = lands.Find(npc_.caveID);
-    const int ownLevel = own ? own->level : 0;
     const HuntIndex::Mask suits(npc_.elem);
     // Outside a turn no index is kept, so the lands are packed for this hunt alone.
-    std::vector<HuntIndex::Land> unpacked;
-    const std::vector<HuntIndex::Land>* packed = HuntIndex::Of(lands);
+    std::optional<HuntIndex::Lands> unpacked;
+    const HuntIndex::Lands* packed = HuntIndex::Of(lands);
     if (!packed) {
-      unpacked.reserve(lands.size());
-      for (const D_Cave& land : lands) unpacked.push_back(HuntIndex::Land::Of(land));
-      packed = &unpacked;
+      packed = &unpacked.emplace();
+      unpacked->Follow(lands);
     }
-    // Whether a land suits it is as good as a coin's toss, so the lands are first sifted with no branch that they
-    // decide. Then the powers of their holders are looked up, the memory is asked for every holder whose power is not
-    // yet known, and only then is each of those weighed.
-    const std::span<const HuntIndex::Land> all(*packed);
-    Sifted& sifted = Sifted::Reused(all.size());
-    uint32_t* const held = sifted.positions.data();
-    // In locals, which the compiler need not read again after every store to the list.
-    const int self = npc_.id;
-    const size_t total = all.size();
-    const auto sift = [&](auto suit) {
-      size_t found = 0;
-      for (size_t position = 0; position < total; ++position) {
-        const HuntIndex::Land& land = all[position];
-        held[found] = static_cast<uint32_t>(position);
-        found += static_cast<size_t>(suit(land.elem) & (land.level > ownLevel) & land.held & (land.holder != self));
-      }
-      return found;
+    // Only the lands of the elements that suit are looked at, and those that it dares to rob are marked where they
+    // stand in the table. The memory is asked for every holder whose power is not yet known, and only then is each of
+    // those weighed.
+    const std::span<const HuntIndex::Land> all = packed->All();
+    Marks& marks = Marks::Reused(all.size());
+    // In locals, which the compiler need not read again after every store to the marks.
+    uint64_t* const words = marks.words.data();
+    size_t marked = 0;
+    const auto mark = [&](uint32_t position, bool dared) {
+      words[position / Marks::kWordBits] |= uint64_t{dared} << position % Marks::kWordBits;
+      marked += static_cast<size_t>(dared);
     };
-    const size_t count = suits.Whole() ? sift([&](int elem) { return suits.Within(elem); })
-                                       : sift([&](int elem) { return suits.Suits(elem); });
-    float* const powers = sifted.powers.data();
-    for (size_t index = 0; index < count; ++index) powers[index] = KnownPowers::KnownOrAsk(all[held[index]].holder);
-    // The lands that it dares to rob take the first places of the same list, still in the order of the table.
-    size_t dared = 0;
-    for (size_t index = 0; index < count; ++index) {
-      const uint32_t position = held[index];
-      const float power = std::isnan(powers[index]) ? KnownPowers::Of(all[position].holder) : powers[index];
-      held[dared] = position;
-      dared += static_cast<size_t>(power < daredPower_);
+    const KnownPowers::Glance known = KnownPowers::Now();
+    const int self = npc_.id;
+    const int ownLevel = own ? own->level : 0;
+    const float dared = daredPower_;
+    const auto look = [&](uint32_t position) {
+      const HuntIndex::Land& land = all[position];
+      if (!((land.level > ownLevel) & land.held & (land.holder != self))) return;
+      const float power = known.Of(land.holder);
+      if (std::isnan(power)) return marks.unweighed.push_back(position);
+      mark(position, power < dared);
+    };
+    for (uint64_t bits = suits.Bits(); bits != 0; bits &= bits - 1) {
+      for (const uint32_t position : packed->OfBit(static_cast<unsigned>(std::countr_zero(bits)))) look(position);
     }
-    const std::span<const uint32_t> candidates(held, dared);
-    const uint32_t* chosen = GameTool::RandomOne(candidates);
-    return chosen ? &lands.Nth(*chosen) : nullptr;
+    if (!suits.Whole()) {
+      for (const uint32_t position : packed->Beyond()) {
+        if (suits.Suits(all[position].elem)) look(position);
+      }
+    }
+    for (const uint32_t position : marks.unweighed) KnownPowers::Ask(all[position].holder);
+    for (const uint32_t position : marks.unweighed) mark(position, KnownPowers::Of(all[position].holder) < dared);
+    const std::optional<int64_t> chosen = GameTool::RandomPlace(static_cast<int64_t>(marked));
+    return chosen ? &lands.Nth(marks.Nth(static_cast<size_t>(*chosen))) : nullptr;
   }
 
   // Only a treasure that someone has held is known, and one that now lies about is preferred.

@@ -66,6 +66,35 @@ class KnownPowers {
     return std::numeric_limits<float>::quiet_NaN();
   }
 
+  // The powers as they are known at one moment, for a loop that looks up many beings and weighs none meanwhile.
+  class Glance {
+   public:
+    // As KnownOrAsk, but it asks the memory for nothing.
+    float Of(int npcID) const {
+      const auto index = static_cast<uint64_t>(npcID - firstID_);
+      const int64_t power = index < size_ ? powers_[index] : kUnknown;
+      return power > kAbsent ? static_cast<float>(power) : std::numeric_limits<float>::quiet_NaN();
+    }
+
+   private:
+    friend class KnownPowers;
+
+    const int64_t* powers_ = nullptr;
+    uint64_t size_ = 0;
+    int64_t firstID_ = 0;
+  };
+  static Glance Now() {
+    Glance glance;
+    if (current_) {
+      glance.powers_ = current_->powers_.data();
+      glance.size_ = current_->powers_.size();
+      glance.firstID_ = current_->firstID_;
+    }
+    return glance;
+  }
+  // Asks the memory for what the being's power stands on.
+  static void Ask(int npcID);
+
   // What of a being's own its power stands on, of the being's step. The rest is the world's, which no step changes.
   class Own {
    public:
@@ -120,7 +149,6 @@ class KnownPowers {
     const std::optional<size_t> index = IndexOf(npcID);
     return index ? &current_->shares_[*index] : nullptr;
   }
-  static void Ask(int npcID);
   static int64_t Weigh(int npcID);
   static int64_t Weigh(const D_Npc& npc);
 
