@@ -49,20 +49,29 @@ void Roster::Count() const {
   // Each being's slots are found once, before the tables that they index can be sized.
   std::vector<uint32_t> raceSlot(size_);
   std::vector<uint32_t> forceSlot(size_);
-  int top = 0;
-  for (size_t position = 0; position < size_; ++position) {
-    raceSlot[position] = static_cast<uint32_t>(raceSlots_.Of(races_[position]));
-    forceSlot[position] = static_cast<uint32_t>(forceSlots_.Of(forces_[position]));
-    top = std::max(top, levels_[position]);
-  }
-  levelCount_ = static_cast<size_t>(top) + 1;
+  raceSlots_.Number(races_, raceSlot.data());
+  forceSlots_.Number(forces_, forceSlot.data());
+  levelCount_ = levels_.empty() ? 1 : static_cast<size_t>(std::max(std::ranges::max(levels_), 0)) + 1;
   all_.assign(levelCount_, 0);
   byRace_.assign(raceSlots_.size() * levelCount_, 0);
   byForce_.assign(forceSlots_.size() * levelCount_, 0);
   byBoth_.assign(raceSlots_.size() * forceSlots_.size() * levelCount_, 0);
+  // Each being is counted once, by race and force together; the other counts are the sums of those.
   const Rows rows = CountRows();
+  const int* levels = levels_.data();
   for (size_t position = 0; position < size_; ++position) {
-    rows.Tally(static_cast<size_t>(std::max(levels_[position], 0)), raceSlot[position], forceSlot[position], 1);
+    const size_t level = static_cast<size_t>(std::max(levels[position], 0));
+    ++rows.byBoth[(raceSlot[position] * rows.forces + forceSlot[position]) * rows.levels + level];
+  }
+  for (size_t race = 0; race < raceSlots_.size(); ++race) {
+    for (size_t force = 0; force < rows.forces; ++force) {
+      const int* both = rows.byBoth + (race * rows.forces + force) * rows.levels;
+      for (size_t level = 0; level < rows.levels; ++level) {
+        rows.all[level] += both[level];
+        rows.byRace[race * rows.levels + level] += both[level];
+        rows.byForce[force * rows.levels + level] += both[level];
+      }
+    }
   }
   counted_ = true;
 }
@@ -93,6 +102,24 @@ size_t Roster::Slots::Add(int id) {
     direct_[static_cast<size_t>(id)] = static_cast<int>(ids_.size());
   }
   return ids_.size() - 1;
+}
+
+void Roster::Slots::Number(std::span<const int> ids, uint32_t* slots) {
+  // Most ids are found in the array, in a loop that calls nothing, so that what it reads stays in registers; it leaves
+  // the loop only to number an id that is new or far.
+  for (size_t at = 0; at < ids.size();) {
+    const int* direct = direct_.data();
+    const size_t reach = direct_.size();
+    for (; at < ids.size(); ++at) {
+      const auto id = static_cast<size_t>(static_cast<unsigned>(ids[at]));
+      if (id >= reach || direct[id] == 0) break;
+      slots[at] = static_cast<uint32_t>(direct[id] - 1);
+    }
+    if (at < ids.size()) {
+      slots[at] = static_cast<uint32_t>(Of(ids[at]));
+      ++at;
+    }
+  }
 }
 
 std::optional<size_t> Roster::Slots::FindFar(int id) const {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace quillon {
@@ -80,6 +81,8 @@ class Roster {
       const std::optional<size_t> slot = Find(id);
       return slot ? *slot : Add(id);
     }
+    // The slot of each id, numbering those that are new.
+    void Number(std::span<const int> ids, uint32_t* slots);
     std::optional<size_t> Find(int id) const {
       if (id < 0 || id >= kDirectIDs) return FindFar(id);
       const auto at = static_cast<size_t>(id);
