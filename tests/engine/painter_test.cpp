@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/resources.h"
 #include "engine/platform/window.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_stock.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/text.h"
 
@@ -154,6 +156,55 @@ TEST_F(PainterTest, GlyphsMadeTogetherLookAsThoseMadeOneByOne) {
   FloodTheAtlas();
   setAll(verse);
   EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), oneByOne.Bytes()));
+}
+
+// Nine pictures of 4 MiB each, where the stock has room for eight. A copy that comes from the stock is told by its file
+// being gone when it is taken.
+TEST(SpriteStock, GivesBackTheRoomOfWhatIsTakenOrFailedAndOrdersATakenPictureAgain) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("quillon-stock-{}", getpid());
+  std::filesystem::create_directories(folder);
+  constexpr int kSide = 1024;
+  Picture picture(kSide, kSide);
+  for (int i = 0; i < kSide * kSide; ++i) picture.SetPixel(i % kSide, i / kSide, kRed);
+  const std::string png = picture.EncodePng();
+  std::array<Sprite, 9> sprites;
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    sprites[i] = {.name = std::to_string(i), .file = folder / fmt::format("{}.png", i), .size = Vec2(kSide)};
+  }
+  const auto write = [&](size_t i) { std::ofstream(sprites[i].file, std::ios::binary) << png; };
+  const auto orderAndAwait = [&](SpriteStock& stock, std::vector<size_t> which) {
+    std::vector<SpriteStock::Wanted> wanted;
+    for (const size_t i : which) wanted.emplace_back(&sprites[i], 0), write(i);
+    stock.Order(wanted);
+    stock.Await();
+    for (const size_t i : which) std::filesystem::remove(sprites[i].file);
+  };
+  const auto takenFromStock = [&](SpriteStock& stock, size_t i) {
+    try {
+      return stock.Take(sprites[i], 0).texels.size == glm::ivec2(kSide);
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+
+  SpriteStock stock;
+  orderAndAwait(stock, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_FALSE(takenFromStock(stock, 8)) << "beyond the room";
+  EXPECT_TRUE(takenFromStock(stock, 0));
+  orderAndAwait(stock, {8});
+  EXPECT_TRUE(takenFromStock(stock, 8)) << "in the room that the first gave back";
+  orderAndAwait(stock, {0});
+  EXPECT_TRUE(takenFromStock(stock, 0)) << "ordered again once taken";
+
+  // Seven are still in the stock. Of two more, one cannot be decoded; once that is known, a third fits.
+  std::ofstream(sprites[8].file) << "no picture";
+  SpriteStock::Wanted failing{&sprites[8], 0};
+  stock.Order({&failing, 1});
+  stock.Await();
+  orderAndAwait(stock, {0});
+  EXPECT_TRUE(takenFromStock(stock, 0));
+  for (size_t i = 1; i < 8; ++i) EXPECT_TRUE(takenFromStock(stock, i)) << i;
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Picture, SurvivesEncoding) {

@@ -92,7 +92,12 @@ void Atlas::BeginFrame() {
 void Atlas::Expect(std::span<const std::pair<const Sprite*, float>> sprites) {
   std::vector<SpriteStock::Wanted> wanted;
   wanted.reserve(sprites.size());
-  for (const auto& [sprite, scale] : sprites) wanted.emplace_back(sprite, HalvingsFor(scale));
+  // What the atlas holds already is not decoded again, and leaves the stock's room to the rest.
+  for (const auto& [sprite, scale] : sprites) {
+    const int halvings = HalvingsFor(scale);
+    const auto made = sprites_.find({sprite, halvings});
+    if (made == sprites_.end() || !made->second.region.texture) wanted.emplace_back(sprite, halvings);
+  }
   stock_.Order(wanted);
 }
 

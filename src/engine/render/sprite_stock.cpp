@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/parallel.h"
@@ -13,10 +14,15 @@ namespace quillon {
 namespace {
 
 constexpr float kFewestPixels = 400 * 400;  // anything smaller decodes in about a millisecond
-constexpr float kMostBytes = 32 << 20;
+constexpr double kMostBytes = 32 << 20;
 constexpr size_t kMostThreads = 8;
 
 bool IsLarge(const Sprite& sprite) { return sprite.size.x * sprite.size.y >= kFewestPixels; }
+
+// The room that an ordered copy takes.
+double Bytes(const Sprite& sprite, int halvings) {
+  return std::ldexp(static_cast<double>(sprite.size.x) * sprite.size.y * Picture::kChannels, -2 * halvings);
+}
 
 SpriteStock::Pixels Shrunk(SpriteStock::Pixels pixels, int halvings) {
   for (; pixels.halvings < halvings; ++pixels.halvings) {
@@ -45,20 +51,32 @@ std::map<const Sprite*, int> Largest(std::span<const SpriteStock::Wanted> wanted
 
 bool SpriteStock::Receive() {
   if (delivery_.valid() && delivery_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    for (auto& [sprite, pixels] : delivery_.get()) {
-      // A larger copy replaces a smaller one.
+    Shelf delivered = delivery_.get();
+    // What could not be decoded gives back its room at once.
+    for (const auto& [sprite, halvings] : std::exchange(underWay_, {})) {
+      if (!delivered.contains(sprite)) bytes_ -= Bytes(*sprite, halvings);
+    }
+    for (auto& [sprite, pixels] : delivered) {
+      // A larger copy replaces a smaller one, and the smaller one's room is given back.
       const auto [stocked, isNew] = shelf_.try_emplace(sprite, std::move(pixels));
-      if (!isNew && pixels.halvings < stocked->second.halvings) stocked->second = std::move(pixels);
+      if (isNew) continue;
+      if (pixels.halvings < stocked->second.halvings) std::swap(stocked->second, pixels);
+      bytes_ -= Bytes(*sprite, pixels.halvings);
     }
   }
   return !delivery_.valid();
+}
+
+void SpriteStock::Await() {
+  if (delivery_.valid()) delivery_.wait();
+  Receive();
 }
 
 void SpriteStock::Order(std::span<const Wanted> sprites) {
   if (!Receive()) return;
   std::vector<Wanted> wanted;
   for (const auto& [sprite, halvings] : Largest(sprites)) {
-    const float bytes = std::ldexp(sprite->size.x * sprite->size.y * Picture::kChannels, -2 * halvings);
+    const double bytes = Bytes(*sprite, halvings);
     if (sprite->file.empty() || !IsLarge(*sprite) || bytes_ + bytes > kMostBytes) continue;
     const auto [ordered, isNew] = ordered_.try_emplace(sprite, halvings);
     if (!isNew && ordered->second <= halvings) continue;
@@ -67,6 +85,7 @@ void SpriteStock::Order(std::span<const Wanted> sprites) {
     wanted.emplace_back(sprite, halvings);
   }
   if (wanted.empty()) return;
+  underWay_ = wanted;
   delivery_ = std::async(std::launch::async, [this, wanted = std::move(wanted)] {
     Shelf decoded;
     for (const auto& [sprite, halvings] : wanted) {
@@ -110,6 +129,10 @@ SpriteStock::Pixels SpriteStock::Take(const Sprite& sprite, int halvings) {
   const auto stocked = shelf_.find(&sprite);
   if (stocked == shelf_.end() || stocked->second.halvings > halvings) return Decode(sprite, halvings);
   if (stocked->second.halvings < halvings) return Shrunk(stocked->second, halvings);
+  if (const auto ordered = ordered_.find(&sprite); ordered != ordered_.end()) {
+    bytes_ -= Bytes(sprite, stocked->second.halvings);
+    ordered_.erase(ordered);
+  }
   return std::move(shelf_.extract(stocked).mapped());
 }
 

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <span>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -26,16 +27,19 @@ class SpriteStock {
   SpriteStock() = default;
   ~SpriteStock() { stopping_ = true; }
 
-  // Returns at once. Small sprites, those ordered before at that size or larger and those beyond the stock's room are
-  // passed over, and so is the whole order while the last one is still under way.
+  // Returns at once. Small sprites, those ordered before at that size or larger and not yet taken, and those beyond the
+  // stock's room are passed over, and so is the whole order while the last one is still under way.
   void Order(std::span<const Wanted> sprites);
+  // Waits for the order under way, if any, and stocks what it decoded.
+  void Await();
 
   // Decodes the small sprites of `wanted` that the stock lacks, on as many threads as help, and waits for them. A
   // sprite that fails is passed over, for Take to meet its error again.
   void Prepare(std::span<const Wanted> wanted);
 
   // From the stock where that holds the sprite at least as large, and else from its file. Throws for a damaged one.
-  // A copy of the very size that was ordered leaves the stock, since the taker keeps it from then on.
+  // A copy of the very size that was ordered leaves the stock, since the taker keeps it from then on, and gives back
+  // its room; the sprite can then be ordered again, for when the taker has let it go.
   Pixels Take(const Sprite& sprite, int halvings);
 
  private:
@@ -46,7 +50,8 @@ class SpriteStock {
 
   Shelf shelf_;
   std::map<const Sprite*, int> ordered_;  // and the fewest halvings ordered
-  float bytes_ = 0;
+  std::vector<Wanted> underWay_;
+  double bytes_ = 0;  // of the ordered copies on the shelf and under way
   std::atomic<bool> stopping_ = false;
   std::future<Shelf> delivery_;  // last, so that it is waited for while the rest still lives
 };
