@@ -1,5 +1,7 @@
 #include "engine/render/sprite_stock.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -35,6 +37,19 @@ SpriteStock::Pixels Decode(const Sprite& sprite, int halvings) {
   SpriteStock::Pixels pixels{Texels::Load(sprite)};
   pixels.opaque = pixels.texels.IsOpaque();
   return Shrunk(std::move(pixels), halvings);
+}
+
+// None if the file is damaged: Take meets the error again, on the thread that can report it. On a helper thread, the
+// library's storage for that thread is freed, since it frees it only for threads of its own; never on the thread that
+// draws, where that storage holds the current window.
+std::optional<SpriteStock::Pixels> DecodeAside(const Sprite& sprite, int halvings, bool onHelper) {
+  std::optional<SpriteStock::Pixels> pixels;
+  try {
+    pixels = Decode(sprite, halvings);
+  } catch (const std::exception&) {
+  }
+  if (onHelper) SDL_TLSCleanup();
+  return pixels;
 }
 
 // The least halved size of each sprite serves all its sizes.
@@ -90,11 +105,7 @@ void SpriteStock::Order(std::span<const Wanted> sprites) {
     Shelf decoded;
     for (const auto& [sprite, halvings] : wanted) {
       if (stopping_) break;
-      try {
-        decoded.emplace(sprite, Decode(*sprite, halvings));
-      } catch (const std::exception&) {
-        // Take meets the same error, on the thread that can report it.
-      }
+      if (auto pixels = DecodeAside(*sprite, halvings, true)) decoded.emplace(sprite, std::move(*pixels));
     }
     return decoded;
   });
@@ -112,12 +123,8 @@ void SpriteStock::Prepare(std::span<const Wanted> wanted) {
   // The largest go first, so that no thread is left with a long one at the end.
   std::ranges::sort(work, std::greater{}, [](const Wanted& item) { return item.first->size.x * item.first->size.y; });
   std::vector<std::optional<Pixels>> decoded(work.size());
-  ShareOut(work.size(), ThreadsFor(work.size(), kMostThreads), [&](size_t index, size_t) {
-    try {
-      decoded[index] = Decode(*work[index].first, work[index].second);
-    } catch (const std::exception&) {
-      // Take meets the same error, on the thread that can report it.
-    }
+  ShareOut(work.size(), ThreadsFor(work.size(), kMostThreads), [&](size_t index, size_t thread) {
+    decoded[index] = DecodeAside(*work[index].first, work[index].second, thread != 0);
   });
   for (size_t index = 0; index < work.size(); ++index) {
     if (decoded[index]) shelf_.insert_or_assign(work[index].first, std::move(*decoded[index]));
