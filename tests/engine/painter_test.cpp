@@ -160,51 +160,82 @@ TEST_F(PainterTest, GlyphsMadeTogetherLookAsThoseMadeOneByOne) {
 
 // Nine pictures of 4 MiB each, where the stock has room for eight. A copy that comes from the stock is told by its file
 // being gone when it is taken.
-TEST(SpriteStock, GivesBackTheRoomOfWhatIsTakenOrFailedAndOrdersATakenPictureAgain) {
-  const auto folder = std::filesystem::temp_directory_path() / fmt::format("quillon-stock-{}", getpid());
-  std::filesystem::create_directories(folder);
-  constexpr int kSide = 1024;
-  Picture picture(kSide, kSide);
-  for (int i = 0; i < kSide * kSide; ++i) picture.SetPixel(i % kSide, i / kSide, kRed);
-  const std::string png = picture.EncodePng();
-  std::array<Sprite, 9> sprites;
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    sprites[i] = {.name = std::to_string(i), .file = folder / fmt::format("{}.png", i), .size = Vec2(kSide)};
+class SpriteStockTest : public testing::Test {
+ protected:
+  static constexpr int kSide = 1024;
+
+  SpriteStockTest() {
+    std::filesystem::create_directories(folder_);
+    Picture picture(kSide, kSide);
+    for (int i = 0; i < kSide * kSide; ++i) picture.SetPixel(i % kSide, i / kSide, kRed);
+    png_ = picture.EncodePng();
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      sprites[i] = {.name = std::to_string(i), .file = folder_ / fmt::format("{}.png", i), .size = Vec2(kSide)};
+    }
   }
-  const auto write = [&](size_t i) { std::ofstream(sprites[i].file, std::ios::binary) << png; };
-  const auto orderAndAwait = [&](SpriteStock& stock, std::vector<size_t> which) {
+  ~SpriteStockTest() override { std::filesystem::remove_all(folder_); }
+
+  void Write(size_t i) const { std::ofstream(sprites[i].file, std::ios::binary) << png_; }
+  void OrderAndAwait(const std::vector<size_t>& which) {
     std::vector<SpriteStock::Wanted> wanted;
-    for (const size_t i : which) wanted.emplace_back(&sprites[i], 0), write(i);
+    for (const size_t i : which) wanted.emplace_back(&sprites[i], 0), Write(i);
     stock.Order(wanted);
     stock.Await();
     for (const size_t i : which) std::filesystem::remove(sprites[i].file);
-  };
-  const auto takenFromStock = [&](SpriteStock& stock, size_t i) {
+  }
+  bool TakenFromStock(size_t i) {
     try {
       return stock.Take(sprites[i], 0).texels.size == glm::ivec2(kSide);
     } catch (const std::exception&) {
       return false;
     }
-  };
+  }
 
+  std::array<Sprite, 9> sprites;
   SpriteStock stock;
-  orderAndAwait(stock, {0, 1, 2, 3, 4, 5, 6, 7, 8});
-  EXPECT_FALSE(takenFromStock(stock, 8)) << "beyond the room";
-  EXPECT_TRUE(takenFromStock(stock, 0));
-  orderAndAwait(stock, {8});
-  EXPECT_TRUE(takenFromStock(stock, 8)) << "in the room that the first gave back";
-  orderAndAwait(stock, {0});
-  EXPECT_TRUE(takenFromStock(stock, 0)) << "ordered again once taken";
+
+ private:
+  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / fmt::format("quillon-stock-{}", getpid());
+  std::string png_;
+};
+
+TEST_F(SpriteStockTest, GivesBackTheRoomOfWhatIsTakenOrFailedAndOrdersATakenPictureAgain) {
+  OrderAndAwait({0, 1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_FALSE(TakenFromStock(8)) << "beyond the room";
+  EXPECT_TRUE(TakenFromStock(0));
+  OrderAndAwait({8});
+  EXPECT_TRUE(TakenFromStock(8)) << "in the room that the first gave back";
+  OrderAndAwait({0});
+  EXPECT_TRUE(TakenFromStock(0)) << "ordered again once taken";
 
   // Seven are still in the stock. Of two more, one cannot be decoded; once that is known, a third fits.
   std::ofstream(sprites[8].file) << "no picture";
   SpriteStock::Wanted failing{&sprites[8], 0};
   stock.Order({&failing, 1});
   stock.Await();
-  orderAndAwait(stock, {0});
-  EXPECT_TRUE(takenFromStock(stock, 0));
-  for (size_t i = 1; i < 8; ++i) EXPECT_TRUE(takenFromStock(stock, i)) << i;
-  std::filesystem::remove_all(folder);
+  OrderAndAwait({0});
+  EXPECT_TRUE(TakenFromStock(0));
+  for (size_t i = 1; i < 8; ++i) EXPECT_TRUE(TakenFromStock(i)) << i;
+}
+
+TEST_F(SpriteStockTest, APictureThatIsBeingDrawnIsOrderedBeyondTheRoom) {
+  OrderAndAwait({0, 1, 2, 3, 4, 5, 6, 7});
+  EXPECT_FALSE(stock.OnItsWay(sprites[0], 0)) << "it is in the stock";
+  Write(8);
+  EXPECT_TRUE(stock.OnItsWay(sprites[8], 0));
+  stock.Await();
+  std::filesystem::remove(sprites[8].file);
+  EXPECT_FALSE(stock.OnItsWay(sprites[8], 0)) << "it has come";
+  EXPECT_TRUE(TakenFromStock(8));
+
+  Sprite small{.name = "small", .file = sprites[8].file, .size = Vec2(64)};
+  EXPECT_FALSE(stock.OnItsWay(small, 0)) << "a small one is decoded where it is drawn";
+  std::ofstream(sprites[8].file) << "no picture";
+  sprites[8].size = Vec2(kSide);
+  const Sprite& damaged = sprites[8];
+  EXPECT_TRUE(stock.OnItsWay(damaged, 1));
+  stock.Await();
+  EXPECT_FALSE(stock.OnItsWay(damaged, 1)) << "it could not be decoded";
 }
 
 TEST(Picture, SurvivesEncoding) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/parallel.h"
@@ -122,6 +124,12 @@ const Region& Atlas::SpriteAt(const Sprite& sprite, float scale) {
   SpriteEntry& entry = sprites_[{&sprite, halvings}];
   entry.lastFrame = frame_;
   if (entry.region.texture) return entry.region;
+  // A large picture that the atlas holds at another size is drawn from that copy until this one has been decoded on
+  // another thread, so that the frame which first shows it larger does not wait for it.
+  if (SpriteEntry* standIn = StandIn(sprite, halvings); standIn && stock_.OnItsWay(sprite, halvings)) {
+    standIn->lastFrame = frame_;
+    return standIn->region;
+  }
 
   // A damaged file is reported once, and then drawn as nothing.
   SpriteStock::Pixels pixels;
@@ -135,6 +143,19 @@ const Region& Atlas::SpriteAt(const Sprite& sprite, float scale) {
   }
   entry.region.opaque = pixels.opaque;
   return entry.region;
+}
+
+Atlas::SpriteEntry* Atlas::StandIn(const Sprite& sprite, int halvings) {
+  SpriteEntry* nearest = nullptr;
+  int distance = 0;
+  for (auto made = sprites_.lower_bound({&sprite, std::numeric_limits<int>::min()});
+       made != sprites_.end() && made->first.first == &sprite; ++made) {
+    const int apart = std::abs(made->first.second - halvings);
+    if (!made->second.region.texture || apart == 0 || (nearest && apart >= distance)) continue;
+    nearest = &made->second;
+    distance = apart;
+  }
+  return nearest;
 }
 
 const Atlas::Glyph& Atlas::GlyphFor(GlyphKey key) {

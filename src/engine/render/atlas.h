@@ -65,6 +65,8 @@ class Atlas {
     uint64_t lastFrame = 0;
   };
 
+  // The copy of another size that is nearest to this one, if the atlas holds any.
+  SpriteEntry* StandIn(const Sprite& sprite, int halvings);
   void RasteriseWanted();
   Region Pack(const Texels& texels);
   glm::ivec2 Reserve(glm::ivec2 size);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -87,12 +88,25 @@ void SpriteStock::Await() {
   Receive();
 }
 
-void SpriteStock::Order(std::span<const Wanted> sprites) {
+bool SpriteStock::OnItsWay(const Sprite& sprite, int halvings) {
+  const bool idle = Receive();
+  const auto stocked = shelf_.find(&sprite);
+  if (stocked != shelf_.end() && stocked->second.halvings <= halvings) return false;
+  // While another order is under way, this one waits for the next frame.
+  if (!idle) return true;
+  const Wanted one{&sprite, halvings};
+  Order({&one, 1}, std::numeric_limits<double>::infinity());
+  return delivery_.valid();
+}
+
+void SpriteStock::Order(std::span<const Wanted> sprites) { Order(sprites, kMostBytes); }
+
+void SpriteStock::Order(std::span<const Wanted> sprites, double room) {
   if (!Receive()) return;
   std::vector<Wanted> wanted;
   for (const auto& [sprite, halvings] : Largest(sprites)) {
     const double bytes = Bytes(*sprite, halvings);
-    if (sprite->file.empty() || !IsLarge(*sprite) || bytes_ + bytes > kMostBytes) continue;
+    if (sprite->file.empty() || !IsLarge(*sprite) || bytes_ + bytes > room) continue;
     const auto [ordered, isNew] = ordered_.try_emplace(sprite, halvings);
     if (!isNew && ordered->second <= halvings) continue;
     ordered->second = halvings;

@@ -32,6 +32,10 @@ class SpriteStock {
   void Order(std::span<const Wanted> sprites);
   // Waits for the order under way, if any, and stocks what it decoded.
   void Await();
+  // For a sprite that is being drawn: whether a copy at least this large is still to come, under way or ordered now,
+  // alone and beyond the room, since it is taken as soon as it comes. False when the stock holds one, and when it
+  // cannot be ordered: it is small, or could not be decoded before.
+  bool OnItsWay(const Sprite& sprite, int halvings);
 
   // Decodes the small sprites of `wanted` that the stock lacks, on as many threads as help, and waits for them. A
   // sprite that fails is passed over, for Take to meet its error again.
@@ -47,6 +51,7 @@ class SpriteStock {
 
   // Whether no order is under way.
   bool Receive();
+  void Order(std::span<const Wanted> sprites, double room);
 
   Shelf shelf_;
   std::map<const Sprite*, int> ordered_;  // and the fewest halvings ordered
