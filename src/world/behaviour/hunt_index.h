@@ -80,13 +80,8 @@ class HuntIndex {
       const auto bit = static_cast<unsigned>(thing - C_Enume::kNoElement);
       return bit < kMasked ? (bits_ >> bit & 1) != 0 : HuntIndex::Suits(elem_, thing);
     }
-    // Whether every element that suits has its bit. Then no element beyond the bits suits, and `Within` answers as
-    // `Suits` does without ever looking further, so that a sifting loop calls nothing.
+    // Whether every element that suits has its bit. Then no element beyond the bits suits.
     bool Whole() const { return whole_; }
-    bool Within(int thing) const {
-      const auto bit = static_cast<unsigned>(thing - C_Enume::kNoElement);
-      return (bit < kMasked) & ((bits_ >> (bit % kMasked) & 1) != 0);
-    }
     // The bits of the elements that suit.
     uint64_t Bits() const { return bits_; }
 

@@ -57,19 +57,10 @@ class KnownPowers {
 
   // Whether a being of this id exists, in the same look as its power rather than a visit to the table.
   static bool Exists(int npcID);
-  // The power that hunters compare, when it is known. Otherwise NaN, which no power is, and the memory is asked for
-  // what the power stands on: a hunter asks so of all the holders that it may weigh before it weighs the first, so
-  // that their records are on their way together.
-  static float KnownOrAsk(int npcID) {
-    if (const int64_t* known = Known(npcID)) return static_cast<float>(*known);
-    Ask(npcID);
-    return std::numeric_limits<float>::quiet_NaN();
-  }
-
   // The powers as they are known at one moment, for a loop that looks up many beings and weighs none meanwhile.
   class Glance {
    public:
-    // As KnownOrAsk, but it asks the memory for nothing.
+    // The power that hunters compare, when it is known. Otherwise NaN, which no power is.
     float Of(int npcID) const {
       const auto index = static_cast<uint64_t>(npcID - firstID_);
       const int64_t power = index < size_ ? powers_[index] : kUnknown;
@@ -92,7 +83,8 @@ class KnownPowers {
     }
     return glance;
   }
-  // Asks the memory for what the being's power stands on.
+  // Asks the memory for what the being's power stands on: a hunter asks so of all the holders that it may weigh
+  // before it weighs the first, so that their records are on their way together.
   static void Ask(int npcID);
 
   // What of a being's own its power stands on, of the being's step. The rest is the world's, which no step changes.

@@ -65,7 +65,7 @@ class Roster {
     }
   };
   Rows CountRows() const;
-  // The beings below `level` among the `levels_` counts that begin at `first`.
+  // The beings below `level` among the `levelCount_` counts that begin at `first`.
   int Below(const std::vector<int>& counts, size_t first, int level) const;
 
   // Numbers the races or forces met, in the order met. Their ids are small, so most are found in one array access.
