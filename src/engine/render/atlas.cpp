@@ -97,16 +97,19 @@ void Atlas::Expect(std::span<const std::pair<const Sprite*, float>> sprites) {
   // What the atlas holds already is not decoded again, and leaves the stock's room to the rest.
   for (const auto& [sprite, scale] : sprites) {
     const int halvings = HalvingsFor(scale);
-    const auto made = sprites_.find({sprite, halvings});
-    if (made == sprites_.end() || !made->second.region.texture) wanted.emplace_back(sprite, halvings);
+    if (!Holds(*sprite, halvings)) wanted.emplace_back(sprite, halvings);
   }
   stock_.Order(wanted);
 }
 
 void Atlas::Want(const Sprite& sprite, float scale) {
   const int halvings = HalvingsFor(scale);
+  if (!Holds(sprite, halvings)) wanted_.emplace_back(&sprite, halvings);
+}
+
+bool Atlas::Holds(const Sprite& sprite, int halvings) const {
   const auto made = sprites_.find({&sprite, halvings});
-  if (made == sprites_.end() || !made->second.region.texture) wanted_.emplace_back(&sprite, halvings);
+  return made != sprites_.end() && made->second.region.texture;
 }
 
 void Atlas::Want(GlyphKey key) {

@@ -65,6 +65,8 @@ class Atlas {
     uint64_t lastFrame = 0;
   };
 
+  // Whether the atlas has made the sprite at this size.
+  bool Holds(const Sprite& sprite, int halvings) const;
   // The copy of another size that is nearest to this one, if the atlas holds any.
   SpriteEntry* StandIn(const Sprite& sprite, int halvings);
   void RasteriseWanted();
