@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 #include "support/fake_http.h"
 #include "support/game_test.h"
+#include "world/save/data_manager.h"
 #include "world/world_view.h"
 
 namespace quillon {
@@ -60,6 +61,16 @@ TEST_F(MainScreen, ASecondTapDuringTheZoomChangesTheViewOnce) {
   EXPECT_TRUE(IsShown("LeftPanel"));
   EXPECT_FALSE(IsShown("map0"));
   EXPECT_EQ(At("myWord").scale.x, 1);
+}
+
+TEST_F(MainScreen, TheSavingMarkStaysUpForASecond) {
+  Start();
+  Tap("btn_save");
+  Wait(0.5f);
+  EXPECT_FALSE(DataManager::Instance().IsSaving());
+  EXPECT_TRUE(IsShown("Saving"));
+  Wait(0.6f);
+  EXPECT_FALSE(IsShown("Saving"));
 }
 
 TEST_F(MainScreen, SavingUploadsTheRankWithItsNameAndDeviceEscaped) {

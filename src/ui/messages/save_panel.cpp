@@ -10,11 +10,22 @@ void SavePanel::Describe(Fields& fields) { fields.Reference("animal", animal); }
 
 void SavePanel::Save() {
   animal->SetActive(true);
+  markHeld = true;
+  if (markTimer != 0) StopRoutine(markTimer);
+  markTimer = CallAfter(kMarkSeconds, [this] {
+    markTimer = 0;
+    markHeld = false;
+    HideMarkWhenDone();
+  });
   DataManager::Instance().AsyncSave(*this, [this](SaveOutcome outcome) {
-    animal->SetActive(DataManager::Instance().IsSaving());
+    HideMarkWhenDone();
     if (outcome == SaveOutcome::Failed)
       ShowNotice("保存失败", "存档未能写入，上一次的存档仍然完好。\n请检查存储空间后再次保存。");
   });
+}
+
+void SavePanel::HideMarkWhenDone() {
+  if (!markHeld && !DataManager::Instance().IsSaving()) animal->SetActive(false);
 }
 
 }  // namespace quillon
