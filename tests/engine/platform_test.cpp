@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 
 #include "driver/temp_data_folder.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "support/logged_errors.h"
@@ -126,6 +128,25 @@ TEST(Device, TheRegionComesFromTheLocale) {
   for (const auto& [locale, region] : {std::pair{"zh_CN.UTF-8", "CN"}, {"de_AT@euro", "AT"}, {"C.UTF_8", ""}}) {
     const ScopedVariable variable("LC_ALL", locale);
     EXPECT_EQ(DeviceRegion(), region);
+  }
+}
+
+// The opener is any program that takes the address; these are the shell's own.
+TEST(Desktop, AnOpenerThatCannotStartOrThatFailsIsReported) {
+  struct Case {
+    const char* program;
+    bool handed, failed;
+  };
+  for (const auto [program, handed, failed] :
+       {Case{"true", true, false}, Case{"false", true, true}, Case{"quillon-no-such-opener", false, true}}) {
+    OpenerDesktop desktop(program);
+    int failures = 0;
+    EXPECT_EQ(desktop.OpenUrl("https://example.org/terms", [&] { ++failures; }), handed) << program;
+    for (int poll = 0; poll < 200 && failures == 0; ++poll) {
+      desktop.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(failures, failed ? 1 : 0) << program;
   }
 }
 

@@ -42,6 +42,21 @@ TEST_F(Agreement, RefusingQuitsAndItIsAskedUntilAccepted) {
   EXPECT_FALSE(IsShown("AgrtPanel"));
 }
 
+TEST_F(Agreement, ALinkThatNoBrowserOpensShowsItsAddress) {
+  class NoBrowser : public Desktop {
+   protected:
+    bool Browse(const std::string& /*url*/, std::function<void()>& /*failed*/) override { return false; }
+  };
+  agreed = false;
+  Launch();
+  EXPECT_FALSE(IsShown("AgrtPanel/LinkTips"));
+  const NoBrowser desktop;
+  const Node& text = At("AgrtPanel/Links");
+  TapAt(text.ToCanvas()(text.Get<HyperLink>().infos().front().rects.front().Centre()));
+  EXPECT_THAT(TextOf("AgrtPanel/LinkTips"), testing::AllOf(HasSubstr("未能打开"), EndsWith("/a82.html")));
+  Tap("AgrtPanel/AgreeBtn");
+}
+
 TEST_F(Agreement, ItHoldsTheClockAndAReloadNeitherDoublesItNorCountsAStart) {
   agreed = false;
   Start();

@@ -17,7 +17,7 @@ class MockHost : public HostApp, public PackageManager {
  public:
   MOCK_METHOD(bool, JoinGroup, (std::string_view), (override));
   MOCK_METHOD(void, CopyText, (std::string_view), (override));
-  MOCK_METHOD(void, OpenUrl, (std::string_view), (override));
+  MOCK_METHOD(void, OpenUrl, (std::string_view, std::function<void()>), (override));
   MOCK_METHOD(int64_t, GetStartUpTime, (), (override));
   MOCK_METHOD(void, ShowDialog, (std::string_view, std::string_view, std::string_view), (override));
   MOCK_METHOD(void, OpenReviewPage, (std::string_view), (override));

@@ -55,16 +55,15 @@ class Video {
   ~Video() { SDL_Quit(); }
 };
 
-class SystemDesktop : public Desktop {
+// SDL_OpenURL also runs xdg-open here, but says that it worked whatever became of it; run directly, it tells.
+class SystemDesktop : public OpenerDesktop {
  public:
+  SystemDesktop() : OpenerDesktop("xdg-open") {}
   std::string Clipboard() const override {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
   }
   void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
-
- protected:
-  bool Browse(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 };
 
 glm::ivec2 WithinDisplay(glm::ivec2 size) {
@@ -165,6 +164,7 @@ void Window::Run(Stage& stage) {
   Fit(stage);
   while (!stage.IsQuitting()) {
     input.Poll();
+    if (parts_->desktop) parts_->desktop->Poll();
     Fit(stage);
     const Clock::time_point now = Clock::now();
     stage.Step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));

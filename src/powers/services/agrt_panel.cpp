@@ -1,5 +1,6 @@
 #include "powers/services/agrt_panel.h"
 
+#include "engine/core/markup.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
@@ -21,6 +22,11 @@ Node& AgrtPanel::Ask(Node& canvas, const AgrtControl::Question& question) {
 
 void AgrtPanel::SetAgree(std::function<void()> action) { ButtonEx::Setup(*AgreeBtn, std::move(action)); }
 
+void AgrtPanel::ShowUnopened(const std::string& url) {
+  SetText(node(), "Sheet/LinkTips", "未能打开网页，请在浏览器中访问：\n" + Plain(url));
+  SetActive(node(), "Sheet/LinkTips", true);
+}
+
 void AgrtPanel::RefuseClick() { SystemTool::ExitApp(); }
 
 void AgrtPanel::Describe(Fields& fields) {
@@ -32,7 +38,12 @@ void AgrtPanel::Describe(Fields& fields) {
 void AgrtPanel::OnCreate() {
   nInstace = this;
   HyperLink->OnLinkClick.Add([this](const std::string& name) {
-    if (const auto found = urls.find(name); found != urls.end()) SystemTool::OpenUrl(found->second);
+    if (const auto found = urls.find(name); found != urls.end()) {
+      SetActive(node(), "Sheet/LinkTips", false);
+      SystemTool::OpenUrl(found->second, [self = Handle<AgrtPanel>(this), url = found->second] {
+        if (self) self->ShowUnopened(url);
+      });
+    }
   });
 }
 

@@ -34,6 +34,9 @@ class AgrtPanel : public Behaviour {
   void OnDestroy() override;
 
  private:
+  // A page that the desktop could not open: the address is shown, to be typed into a browser.
+  void ShowUnopened(const std::string& url);
+
   Handle<Button> AgreeBtn;
   Handle<quillon::HyperLink> HyperLink;
   std::map<std::string, std::string> urls;  // by the link's name

@@ -12,7 +12,9 @@ class DesktopHost final : public HostApp {
  public:
   bool JoinGroup(std::string_view /*key*/) override { return false; }
   void CopyText(std::string_view text) override { Desktop::Current().SetClipboard(std::string(text)); }
-  void OpenUrl(std::string_view url) override { Desktop::Current().OpenUrl(url); }
+  void OpenUrl(std::string_view url, std::function<void()> failed) override {
+    Desktop::Current().OpenUrl(url, std::move(failed));
+  }
 
   int64_t GetStartUpTime() override {
     return std::chrono::duration_cast<CallTime::Ticks>(WallClockNow().time_since_epoch() - MonotonicNow()).count();

@@ -25,8 +25,8 @@ class HostApp : public Replaceable<HostApp> {
   // Whether the chat app has started to join the group.
   virtual bool JoinGroup(std::string_view key) = 0;
   virtual void CopyText(std::string_view text) = 0;
-  // Go through SystemTool::OpenUrl, which checks the address.
-  virtual void OpenUrl(std::string_view url) = 0;
+  // Go through SystemTool::OpenUrl, which checks the address. `failed` runs, at once or later, when no page opens.
+  virtual void OpenUrl(std::string_view url, std::function<void()> failed) = 0;
   // The moment at which the device started, by its calendar clock, in ticks of 100 ns since 1970.
   virtual int64_t GetStartUpTime() = 0;
 

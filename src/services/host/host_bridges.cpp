@@ -15,12 +15,13 @@ int SystemTool::CheckApp(std::string_view package) {
   return installed ? kInstalled : kNotInstalled;
 }
 
-bool SystemTool::OpenUrl(std::string_view url) {
+bool SystemTool::OpenUrl(std::string_view url, std::function<void()> failed) {
   if (!IsWebUrl(url)) {
     LogInfo("Refused to open an address that is neither http nor https");
+    if (failed) failed();
     return false;
   }
-  HostApp::Current().OpenUrl(url);
+  HostApp::Current().OpenUrl(url, std::move(failed));
   return true;
 }
 

@@ -1,6 +1,8 @@
 // The small doors through which the game reaches its host: the chat group, the clipboard, the browser, other apps.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/behaviour.h"
 #include "services/host/host_app.h"
 
@@ -32,7 +34,8 @@ struct SystemTool {
 
   static int CheckApp(std::string_view package);
   // Opens a page in the browser. Addresses may come from a server, so anything but http and https is refused.
-  static bool OpenUrl(std::string_view url);
+  // `failed` runs when no page opens: at once when the address is refused, or as soon as the host knows.
+  static bool OpenUrl(std::string_view url, std::function<void()> failed = {});
   // At once, without saving.
   static void ExitApp();
 };
