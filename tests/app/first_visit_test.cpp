@@ -41,6 +41,8 @@ TEST_F(FirstVisit, FromTheOpeningToTheOfflineEarningsByTapsAlone) {
   EXPECT_TRUE(GuideControl::IsFinish("4"));
   EXPECT_GT(world().LockID, 0);
   ASSERT_EQ(world().npcList.size(), 1);
+  Wait(5);
+  EXPECT_THAT(TextOf("FunTipsPanel"), HasSubstr("开发大陆"));
 
   WaitUntil([] { return IsShown("PickUps/Btn"); }, 120);
   Toasts();
@@ -50,6 +52,7 @@ TEST_F(FirstVisit, FromTheOpeningToTheOfflineEarningsByTapsAlone) {
   const Vec2 before = At("panelUI/C0").CanvasBounds().min;
   Drag({700, 700}, {500, 900});
   EXPECT_NE(At("panelUI/C0").CanvasBounds().min, before);
+  EXPECT_FALSE(IsShown("FunTipsPanel/Banner"));
   Tap("panelUI/C1/Btn_Unlock");
   EXPECT_THAT(Toasts(), Contains("大陆开发中！"));
   EXPECT_EQ(world().guide, 5);

@@ -2,6 +2,7 @@
 #include "engine/scene/tween.h"
 #include "ui/guide/guide_control.h"
 #include "ui/kit/children.h"
+#include "ui/messages/fun_tips_panel.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
@@ -38,7 +39,8 @@ void MainPanel::InitGuide() {
   const int tutorial = outside ? Tutorial::进入世界引导 : std::max(dMain->guide, 0) + 1;
   GuideControl::Instance->StartGuide(std::to_string(tutorial), [this, tutorial] {
     dMain->guide = std::max(dMain->guide, tutorial);
-    if (tutorial == Tutorial::创建生灵) ShowTips("拖动地图，点击「开发大陆」\n为众生开辟新的天地");
+    if (tutorial == Tutorial::创建生灵)
+      FunTipsPanel::nInstace->ShowUntilPressed("拖动地图，点击「开发大陆」\n为众生开辟新的天地");
     InitGuide();
   });
 }

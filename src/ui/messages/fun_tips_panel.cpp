@@ -1,6 +1,9 @@
 #include "ui/messages/fun_tips_panel.h"
 
+#include <utility>
+
 #include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/text.h"
 #include "ui/animation/animal_close.h"
 #include "world/time/time_manage.h"
@@ -20,11 +23,27 @@ void FunTipsPanel::ShowTips(std::string str) {
   nPanel->Get<AnimalClose>().InitTime();
   t->SetText(std::move(str));
   nPanel->SetActive(true);
+  untilPressed_ = false;
   Place();
 }
 
+void FunTipsPanel::ShowUntilPressed(std::string str) {
+  if (str.empty()) return;
+  ShowTips(std::move(str));
+  untilPressed_ = true;
+  armed_ = false;
+}
+
 void FunTipsPanel::OnFrame(float) {
-  if (IsShowing()) Place();
+  if (!IsShowing()) return;
+  if (untilPressed_) {
+    nPanel->Get<AnimalClose>().InitTime();
+    if (std::exchange(armed_, true) && Stage::Current().input.WasPointerPressed()) {
+      untilPressed_ = false;
+      return ClosePanel();
+    }
+  }
+  Place();
 }
 
 void FunTipsPanel::Place() const {
