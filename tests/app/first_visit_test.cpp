@@ -83,8 +83,9 @@ TEST_F(FirstVisit, TheTutorialsCanBeFinishedFromAnySave) {
     bool penniless;
     size_t taps;
   };
-  for (const Case& each : {Case{1, 0, false, 10}, Case{1, 1, false, 8}, Case{2, 1, false, 6}, Case{3, 1, false, 4},
-                           Case{3, 1, true, 3}, Case{4, 1, false, 0}}) {
+  // A world that was left in the middle takes up the next tutorial, in the view that it needs.
+  for (const Case& each : {Case{0, 0, false, 10}, Case{1, 0, false, 9}, Case{1, 1, false, 7}, Case{2, 1, false, 5},
+                           Case{3, 1, false, 3}, Case{3, 1, true, 2}, Case{4, 1, false, 0}}) {
     SCOPED_TRACE(each.taps);
     Start([&](D_Main& saved) {
       saved.guide = each.guide;
@@ -103,7 +104,6 @@ TEST_F(FirstVisit, TheTutorialYieldsToTheOfflineScreenAndFollowsAPlayerWhoStrays
   });
   EXPECT_FALSE(IsShown("AnimaImg"));
   Tap("OfflinePanel/Btn");
-  EXPECT_EQ(TapAsShown(), "Btn_sj");
   EXPECT_EQ(TapAsShown(), "btn_dao");
   Tap("RoadPanel/Btn_Close");
   EXPECT_EQ(TapAsShown(), "btn_dao");
@@ -112,6 +112,28 @@ TEST_F(FirstVisit, TheTutorialYieldsToTheOfflineScreenAndFollowsAPlayerWhoStrays
   Wait(0.2f);
   TapAt({10, 1000});
   EXPECT_EQ(TapAsShown(), "ly");
+}
+
+TEST_F(FirstVisit, EachTutorialStartsFromTheSavedStep) {
+  for (const auto& [guide, first] : {std::pair{1, "btn_dao"}, {2, "ly"}, {3, "Btn_NPC"}}) {
+    Start([&](D_Main& saved) { saved.guide = guide; });
+    EXPECT_EQ(TapAsShown(), first) << guide;
+  }
+  FollowTheTutorials();
+  EXPECT_EQ(world().guide, 4);
+}
+
+TEST_F(FirstVisit, TutorialsThatTheSceneLacksEndTheSequence) {
+  Start();
+  for (const char* item : {"EnterWorld", "Road", "Resources", "CreateBeing"}) {
+    GuideControl::Instance->node().Child(item).Get<GuideItem>().Key = "";
+  }
+  for (const char* key : {"1", "2", "3", "4"}) ExpectError(fmt::format("没有找到对应的引导。请检查!{}", key));
+  world().guide = 0;
+  ChangeView();
+  ChangeView();
+  EXPECT_EQ(world().guide, 4);
+  EXPECT_FALSE(IsGuided());
 }
 
 TEST_F(FirstVisit, ATutorialStartedAgainCountsOneTapOnce) {

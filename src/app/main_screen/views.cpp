@@ -32,17 +32,20 @@ void MainPanel::Go_Map() {
   InitGuide();
 }
 
+// The tutorials run one after the other from where the world record left them, and a tutorial that the scene lacks
+// ends at once, so that the sequence still comes to its end.
 void MainPanel::InitGuide() {
   if (dMain->guide >= Tutorial::创建生灵) return;
-  // The later tutorials play in the world view, so a game that resumes one is first led back there.
-  const bool outside = showWord == WordType::宇宙 && !changingView_;
-  const int tutorial = outside ? Tutorial::进入世界引导 : std::max(dMain->guide, 0) + 1;
+  const int tutorial = std::max(dMain->guide, 0) + 1;
   GuideControl::Instance->StartGuide(std::to_string(tutorial), [this, tutorial] {
     dMain->guide = std::max(dMain->guide, tutorial);
     if (tutorial == Tutorial::创建生灵)
       FunTipsPanel::nInstace->ShowUntilPressed("拖动地图，点击「开发大陆」\n为众生开辟新的天地");
     InitGuide();
   });
+  // A tutorial resumed after a reload may begin at a button of the world view: the game goes there for the player.
+  const Node* first = GuideControl::Instance->Target();
+  if (first && !first->IsShown() && showWord == WordType::宇宙 && !changingView_) ToggleView();
 }
 
 void MainPanel::ToggleView() {

@@ -56,7 +56,7 @@ void GuideControl::SetLayer(Node& object) { object.layer = obj_layer++; }
 
 void GuideControl::GoTo(int step) {
   guide_step = step;
-  Node& target = Target();
+  Node& target = Step();
   // The later buttons are on panels, which lie above the dimmer as they are.
   if (step == 0) SetLayer(target);
   listener_ = target.Get<Button>().onClick.Add([this] { OnBtnClick(); });
@@ -70,8 +70,8 @@ void GuideControl::Release() {
   AnimaImg->SetActive(false);
   speech_->SetActive(false);
   if (!guide_item) return;
-  Target().Get<Button>().onClick.Remove(listener_);
-  if (guide_step == 0) Target().layer.reset();
+  Step().Get<Button>().onClick.Remove(listener_);
+  if (guide_step == 0) Step().layer.reset();
 }
 
 int GuideControl::FindShownStep(int step, int direction) const {
@@ -106,13 +106,13 @@ void GuideControl::Finish() {
 
 void GuideControl::OnFrame(float /*seconds*/) {
   if (!guide_item) return;
-  guide_step > 0 && !Target().IsShown() ? Recover() : Point();
+  guide_step > 0 && !Step().IsShown() ? Recover() : Point();
 }
 
 // While the target is covered, or its view is still coming, the tutorial only keeps the main screen from taking taps.
 void GuideControl::Point() const {
-  const Vec2 centre = Target().CanvasBounds().Centre();
-  const bool reachable = Stage::Current().input.HitTest(centre) == &Target();
+  const Vec2 centre = Step().CanvasBounds().Centre();
+  const bool reachable = Stage::Current().input.HitTest(centre) == &Step();
   const bool onMainScreen = guide_step == 0;
   BgImg->tint.a = reachable && onMainScreen ? 1 : 0;
   AnimaImg->SetActive(reachable);

@@ -27,6 +27,8 @@ class GuideControl : public Behaviour {
   // Takes the place of a tutorial that is running. An unknown key ends at once.
   void StartGuide(std::string_view key, std::function<void()> overCall);
   static bool IsFinish(std::string_view key);
+  // The button that the running tutorial waits for; nothing when none runs.
+  const Node* Target() const { return guide_item ? guide_item->Objs.at(guide_step).Get() : nullptr; }
   void DoOverCall() const;
 
   void Describe(Fields& fields) override;
@@ -36,7 +38,7 @@ class GuideControl : public Behaviour {
   void OnFrame(float seconds) override;
 
  private:
-  Node& Target() const { return *guide_item->Objs.at(guide_step); }
+  Node& Step() const { return *guide_item->Objs.at(guide_step); }
   // The first step from `step` on, going by `direction`, whose button is on a shown panel; 0 when there is none.
   int FindShownStep(int step, int direction) const;
   void GoTo(int step);
