@@ -168,6 +168,32 @@ TEST_F(Creation, EachFormReportsItsOwnReroll) {
   }
 }
 
+TEST_F(Creation, ClosingAFormDropsWhatItHoldsButAStrayTapDoesNot) {
+  const struct {
+    const char* button;
+    int kind;
+    std::string form;
+  } cases[] = {{"Btn_FD", buildKind::福地, "CreatCavePanel"},
+               {"Btn_lb", buildKind::法宝, "CreatGoodsPanel"},
+               {"Btn_NPC", buildKind::生灵, "CreatNpcPanel"}};
+  for (const auto& each : cases) {
+    Buy(each.button, each.kind);
+    TapAt({10, 10});
+    ASSERT_TRUE(IsShown(each.form));
+    Tap(each.form + "/Btn_Close");
+    EXPECT_FALSE(IsShown(each.form));
+    EXPECT_EQ(world().Get_CreatNumber(each.kind), 0);
+  }
+  AddRaceAboutToBear();
+  RunYears(1);
+  Tap("CreatNpcPanel/Btn_Close");
+  Wait(12);
+  EXPECT_TRUE(world().npcList.empty());
+  EXPECT_TRUE(world().dCave.empty());
+  EXPECT_TRUE(world().goods.empty());
+  EXPECT_FALSE(TimeManage::nInstace->suspend);
+}
+
 TEST_F(Creation, TwoNewbornsOfOneYearConfirmThemselvesInTurn) {
   const int first = AddRaceAboutToBear().id;
   const int second = AddRaceAboutToBear().id;

@@ -84,6 +84,7 @@ void CreatNpcPanel::OnClose() {
   FormControl::OnClose();
   if (npc_ && IsNewborn() && !World().newborns.empty()) World().newborns.pop_front();
   npc_.reset();
+  CountDown(false);
   Race_Creat();
 }
 
