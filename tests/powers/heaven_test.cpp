@@ -1,4 +1,5 @@
 #include "driver/late_world.h"
+#include "engine/widgets/text.h"
 #include "powers/heaven/rebirth_panels.h"
 #include "support/game_test.h"
 #include "world/being/verdicts.h"
@@ -85,6 +86,7 @@ TEST_F(HeavenTest, AGrantPaysEachStepAtThePriceOfTheValueReached) {
   Tap(row + "Btn");
   EXPECT_THAT(Toasts(), ElementsAre("根骨+4", "本源不够 需:7"));
   EXPECT_EQ(TextOf(row + "descT"), "青禾根骨:14\n\n悟性:10");
+  EXPECT_EQ(At(row + "Btn/xhT").Get<Text>().GetText(), "<color=red>7</color>");
 
   Stock(Resource::本源, 20 * 10 + 17 * 30 + 29);
   Tap("RewardPanel/Toggle");
@@ -95,6 +97,7 @@ TEST_F(HeavenTest, AGrantPaysEachStepAtThePriceOfTheValueReached) {
   Stock(Resource::本源, 10'000);
   Tap(row + "Btn1");
   EXPECT_EQ(TextOf(row + "Btn1/xhT"), "已满");
+  EXPECT_EQ(At(row + "Btn/xhT").Get<Text>().GetText(), "7");
   EXPECT_THAT(Toasts(), ElementsAre("连点33次 感悟+33"));
   EXPECT_EQ(Being(0).GetProp(Prop::悟性), 100);
   EXPECT_EQ(world().GetAttribute(Resource::本源), 10'000 - 33 * 30);

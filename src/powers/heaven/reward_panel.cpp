@@ -24,7 +24,10 @@ void ShowTalent(const Node& row, const D_Npc& npc, int talent, std::string_view 
   const int price = GrantPrice(npc, talent);
   const Node& button = row.Child(buttonName);
   SetSprite(button, "icon", ImageManager::GetResource(C_Enume::prop_item::本源));
-  SetText(button, "xhT", price > 0 ? std::to_string(price) : "已满");
+  // A price that the stock cannot pay is red, as in every cost text.
+  const bool affordable = World().GetAttribute(C_Enume::prop_item::本源) >= price;
+  const std::string amount = std::to_string(price);
+  SetText(button, "xhT", price <= 0 ? "已满" : affordable ? amount : "<color=red>" + amount + "</color>");
   SetInteractable(button, ".", price > 0);
   ShowProgress(row, bar, npc.GetProp(talent), kMaxTalent);
 }
@@ -67,23 +70,24 @@ void RewardPanel::ShowItem(const Node& row, D_Npc& npc) {
 void RewardPanel::Init_Btn(const Node& row, D_Npc& npc) {
   ShowTalent(row, npc, Prop::根骨, "Btn", "Bar");
   ShowTalent(row, npc, Prop::悟性, "Btn1", "Bar1");
-  BindButton(row, "Btn", [this, &row, &npc] { GGBtn(row, npc); });
-  BindButton(row, "Btn1", [this, &row, &npc] { WXBtn(row, npc); });
+  BindButton(row, "Btn", [this, &npc] { GGBtn(npc); });
+  BindButton(row, "Btn1", [this, &npc] { WXBtn(npc); });
 }
 
-void RewardPanel::WXBtn(const Node& row, D_Npc& npc) { Grant(row, npc, Prop::悟性, "感悟"); }
+void RewardPanel::WXBtn(D_Npc& npc) { Grant(npc, Prop::悟性, "感悟"); }
 
-void RewardPanel::GGBtn(const Node& row, D_Npc& npc) { Grant(row, npc, Prop::根骨, "根骨"); }
+void RewardPanel::GGBtn(D_Npc& npc) { Grant(npc, Prop::根骨, "根骨"); }
 
-void RewardPanel::Grant(const Node& row, D_Npc& npc, int talent, std::string_view gainName) {
+void RewardPanel::Grant(D_Npc& npc, int talent, std::string_view gainName) {
   const auto [steps, gain, unpaid] = GrantTalent(npc, talent, nToggle->IsOn() ? kLongPress : 1);
   if (unpaid > 0) {
     Toast(steps == 0 ? fmt::format("本源不够 需:{}", unpaid) : fmt::format("连续点击{}次后 本源不足", steps));
   }
   if (steps == 1) Toast(fmt::format("{}+{}", gainName, gain));
   if (steps > 1) Toast(fmt::format("连点{}次 {}+{}", steps, gainName, gain));
-  // The list keeps its beings and their order, so that the row stays under the finger.
-  ShowItem(row, npc);
+  // The list keeps its beings and their order, so that the row stays under the finger; every row in view shows
+  // again whether the stock that is left pays for it.
+  mLoopListView->Refresh();
   View().UpdateDown();
 }
 

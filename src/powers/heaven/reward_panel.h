@@ -19,9 +19,9 @@ class RewardPanel : public FormControl {
   void InitLoopList(const BeingList& npcs);
   void ShowItem(const Node& row, D_Npc& npc);
   void Init_Btn(const Node& row, D_Npc& npc);
-  void WXBtn(const Node& row, D_Npc& npc);  // a press for 悟性
-  void GGBtn(const Node& row, D_Npc& npc);  // and for 根骨
-  void Grant(const Node& row, D_Npc& npc, int talent, std::string_view gainName);
+  void WXBtn(D_Npc& npc);  // a press for 悟性
+  void GGBtn(D_Npc& npc);  // and for 根骨
+  void Grant(D_Npc& npc, int talent, std::string_view gainName);
 
   Handle<Node> tipT;       // shown for an empty list
   Handle<Toggle> nToggle;  // on for a hundred steps a press
