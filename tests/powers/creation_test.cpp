@@ -2,10 +2,12 @@
 
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "powers/creation/thing_forms.h"
 #include "services/sdk_doubles.h"
 #include "support/game_test.h"
+#include "ui/kit/image_manager.h"
 #include "world/being/draws.h"
 #include "world/time/time_manage.h"
 
@@ -32,6 +34,10 @@ class Creation : public GameTest {
   }
 
   static std::string NameOnForm() { return At("InputField").Get<InputField>().GetText(); }
+  static std::string PictureOn(std::string_view path) {
+    const Sprite* sprite = At(path).Get<Image>().GetSprite();
+    return sprite ? sprite->name : "";
+  }
 
   // One being of every element, so that some suit whatever is drawn.
   static void AddBeings(const std::string& name, const std::function<void(D_Npc&)>& prepare = {}) {
@@ -120,6 +126,27 @@ TEST_F(Creation, ALandIsRerolledOnceNamedAndPutOnTheMap) {
 
   SaveAndRelaunch();
   EXPECT_EQ(world().dCave.Nth(0).name, drawn);
+}
+
+TEST_F(Creation, ABeingKeepsTheFaceItIsCreatedWithAndATreasureShowsWhatItsNameSays) {
+  Buy("Btn_NPC", buildKind::生灵);
+  const std::string face = PictureOn("CreatNpcPanel/Portrait");
+  Tap("CreatNpcPanel/Btn");
+  ASSERT_EQ(world().npcList.size(), 1);
+  SaveAndRelaunch();
+  ChangeView();
+  EXPECT_EQ(ImageManager::GetFigure(world().npcList.Nth(0))->name, face);
+
+  // A re-roll keeps the name and draws another type: the picture goes by the name.
+  Buy("Btn_lb", buildKind::法宝);
+  Tap("CreatGoodsPanel/Btn");
+  ASSERT_EQ(world().goods.size(), 1);
+  const C_equip_type& zither = *std::prev(Tables().equipType.end());
+  const C_equip_type& other = *Tables().equipType.begin();
+  world().goods.Nth(0).name = "息壤" + zither.name;
+  world().goods.Nth(0).type = other.type;
+  Tap("btn_equip");
+  EXPECT_EQ(PictureOn("SpotPanel/itemPanel/Image"), fmt::format("goods/{}", zither.type));
 }
 
 TEST_F(Creation, AGrantIsOfferedOnlyToTheLivingWithRoomForIt) {

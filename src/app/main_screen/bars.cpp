@@ -45,7 +45,9 @@ void ShowTable(UpPanel& panel, const std::string& title, int resource, const std
   Node& body = panel.node().Child("Scroll/Viewport/Content/Body");
   TransformEx::HideChilds(body);
   for (int index = 0; const Step& step : steps) {
-    const Node& card = TransformEx::GetChildEx(body, index++, 1);
+    // Only the current step shows what it grows by: the same mark on every later card would say nothing.
+    const Node& card = TransformEx::GetChildEx(body, index, 1);
+    SetActive(card, "Well", index++ == 0);
     SetSprite(card, "Well/Icon", ImageManager::GetResource(resource));
     SetText(card, "Heading", step.heading);
     SetText(card, "Text", step.text);

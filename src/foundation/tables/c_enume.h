@@ -85,7 +85,7 @@ inline constexpr int saveTime = 300;    // years between automatic saves
 inline constexpr int creatID = 100;     // added to a counter to form a record's id
 inline constexpr int version = 2;       // of the saves that this build writes
 inline constexpr int zdCloseTime = 10;  // seconds until a form confirms itself
-inline constexpr int figureIcon = 11;   // pictures of beings are numbered from 1 up to below this
+inline constexpr int figureIcon = 11;   // a being's saved figure number is drawn from 1 up to below this
 
 inline constexpr int kNoElement = -1;  // suits every being
 

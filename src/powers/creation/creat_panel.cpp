@@ -20,13 +20,13 @@ void CreatPanel::Describe(Fields& fields) {
 
 void CreatPanel::InitUI_Cave(const D_Cave& cave, CallBack back) {
   dicType = showType::赐予福地;
-  SetSprite(node(), "img", ImageManager::GetCave(cave.type));
+  SetSprite(node(), "img", ImageManager::GetCave(cave));
   Offer(cave, fmt::format("将创建 [{}] 洞天福地\n", Plain(cave.name)), std::move(back));
 }
 
 void CreatPanel::InitUI_Goods(const D_Goods& goods, CallBack back) {
   dicType = showType::赐予灵宝;
-  SetSprite(node(), "img", ImageManager::GetGoods(goods.type));
+  SetSprite(node(), "img", ImageManager::GetGoods(goods));
   std::string header = fmt::format(" [{}] 灵宝\n适用英雄:", Plain(goods.name));
   for (const C_Elem_item& element : Tables().elemItem) {
     if (std::ranges::count(element.elem_able, goods.elem)) header += element.name + " ";

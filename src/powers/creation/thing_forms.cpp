@@ -36,13 +36,13 @@ void OpenPicker(CreatPanel& picker, const D_Goods& goods, CreatPanel::CallBack b
 }
 
 void ShowNature(const Node& form, const D_Cave& cave) {
-  SetSprite(form, "img", ImageManager::GetCave(cave.type));
+  SetSprite(form, "img", ImageManager::GetCave(cave));
   SetText(form, "charT",
           fmt::format("{} \n{}+{}", LevelOf(cave).name, Tables().caveChar[cave.charID].name,
                       ShowWorth(form, cave.value, LevelOf(cave).value)));
 }
 void ShowNature(const Node& form, const D_Goods& goods) {
-  SetSprite(form, "img", ImageManager::GetGoods(goods.type));
+  SetSprite(form, "img", ImageManager::GetGoods(goods));
   SetText(form, "charT", LevelOf(goods).name);
   SetText(form, "attT", ShowWorth(form, goods.att, LevelOf(goods).value));
 }

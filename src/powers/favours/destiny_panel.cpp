@@ -118,8 +118,15 @@ void DestinyPanel::ShowSide(const Node& side, const DestinyContest::Entrant& ent
 }
 
 const Sprite* DestinyPanel::Picture(int kind, int id) const {
-  const D_Npc* npc = kind == Kind::生灵争霸 ? World().npcList.Find(id) : nullptr;
-  return npc && npc->IsAlive() ? ImageManager::GetFigure(*npc) : ImageManager::GetSprite(kindImg.at(kind));
+  // Each contender shows its own face or crest; the kind's emblem stands for one that is gone.
+  if (kind == Kind::种族争霸) {
+    if (const D_Race* race = World().race.Find(id)) return ImageManager::GetRace(*race);
+  } else if (kind == Kind::势力争霸) {
+    if (const D_Force* force = World().force.Find(id)) return ImageManager::GetForce(*force);
+  } else if (const D_Npc* npc = World().npcList.Find(id); npc && npc->IsAlive()) {
+    return ImageManager::GetFigure(*npc);
+  }
+  return ImageManager::GetSprite(kindImg.at(kind));
 }
 
 void DestinyPanel::CloseXQPanel() {

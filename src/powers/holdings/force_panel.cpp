@@ -4,6 +4,7 @@
 #include "foundation/toolkit/number_text.h"
 #include "powers/holdings/peoples_panel.h"
 #include "ui/kit/children.h"
+#include "ui/kit/image_manager.h"
 #include "ui/kit/price.h"
 #include "world/record/d_main.h"
 
@@ -24,7 +25,7 @@ void ForcePanel::ShowMember(const D_Npc& npc, const Node& row) const {
 void ForcePanel::ShowPeople(int people, const Node& row) {
   D_Force& force = World().force.Nth(people);
   const C_force_room& room = Tables().forceRoom[force.level];
-  ShowHeading(people, row, force.name, "Btn_sl");
+  ShowHeading(people, row, ImageManager::GetForce(force), "Btn_sl");
   SetText(row, "Text", Plain(force.name));
   SetText(row, "xgT", fmt::format("{}:{}%", C_Enume::AttributeName(room.effect_prop), room.effect_value));
 

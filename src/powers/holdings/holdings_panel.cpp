@@ -29,7 +29,7 @@ struct Lands {
   static constexpr auto kReroll = &D_Main::Set_Up_Cave;
 
   static const D_Npc* Holder(const D_Cave& land) { return D_Main::GetCave_Npc(land); }
-  static const Sprite* Picture(const D_Cave& land) { return ImageManager::GetCave(land.type); }
+  static const Sprite* Picture(const D_Cave& land) { return ImageManager::GetCave(land); }
   static std::string Effect(const D_Cave& land) { return EffectLabel(land); }
 };
 
@@ -47,7 +47,7 @@ struct Treasures {
   static constexpr auto kReroll = &D_Main::Set_Up_Goods;
 
   static const D_Npc* Holder(const D_Goods& treasure) { return World().npcList.Find(treasure.npcID); }
-  static const Sprite* Picture(const D_Goods& treasure) { return ImageManager::GetGoods(treasure.type); }
+  static const Sprite* Picture(const D_Goods& treasure) { return ImageManager::GetGoods(treasure); }
   static std::string Effect(const D_Goods& treasure) { return std::to_string(treasure.att); }
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
-#include "engine/core/utf8.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/list_view.h"
@@ -47,8 +46,8 @@ void PeoplesPanel::FillRow(int index, const Node& row) {
   BindButton(row, "Btn", [this, &npc] { xqPanel->ShowXPPanel(npc, [this] { OnDetailsClosed(); }); });
 }
 
-void PeoplesPanel::ShowHeading(int people, const Node& row, std::string_view name, std::string_view button) {
-  SetText(row, "Crest/Initial", EncodeUtf8(DecodeUtf8(name).substr(0, 1)));
+void PeoplesPanel::ShowHeading(int people, const Node& row, const Sprite* crest, std::string_view button) {
+  SetSprite(row, "Crest", crest);
   row.Child(button).Get<Image>("Arrow").flip.y = people == open_;
   BindButton(row, button, [this, people] { Toggle(people); });
 }

@@ -8,6 +8,7 @@
 namespace quillon {
 
 class ListView;
+struct Sprite;
 
 class PeoplesPanel : public FormControl {
  public:
@@ -17,7 +18,7 @@ class PeoplesPanel : public FormControl {
   // Shows that many peoples, with their members folded away. A people is known by its place in the world's table.
   void ShowPeoples(int count);
   // Fills the row's "Crest", and makes `button` fold and unfold the members.
-  void ShowHeading(int people, const Node& row, std::string_view name, std::string_view button);
+  void ShowHeading(int people, const Node& row, const Sprite* crest, std::string_view button);
 
   virtual void ShowPeople(int people, const Node& row) = 0;
   virtual BeingList Members(int people) const = 0;

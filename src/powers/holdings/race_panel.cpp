@@ -4,6 +4,7 @@
 #include "engine/core/markup.h"
 #include "powers/holdings/peoples_panel.h"
 #include "ui/kit/children.h"
+#include "ui/kit/image_manager.h"
 #include "ui/kit/price.h"
 #include "ui/kit/progress.h"
 #include "ui/messages/tips_control.h"
@@ -27,7 +28,7 @@ BeingList RacePanel::Members(int people) const { return World().GetRace_Npc(Worl
 
 void RacePanel::ShowPeople(int people, const Node& row) {
   const D_Race& race = World().race.Nth(people);
-  ShowHeading(people, row, race.name, "slBtn");
+  ShowHeading(people, row, ImageManager::GetRace(race), "slBtn");
   SetActive(row, "slBtn", !Members(people).empty());
   SetText(row, "nameT", Plain(race.name));
   SetText(row, "expT", fmt::format("规模: {}/{}", race.exp, race.NextExp()));

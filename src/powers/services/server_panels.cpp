@@ -27,6 +27,9 @@ void ItemBtnControy::InitUI(std::string_view name, std::string_view desc1, std::
   SetText(node(), "descT1", Plain(desc1));
   SetText(node(), "descT2", Plain(desc2));
   _down_url = std::move(downUrl);
+  // Until its own picture comes the entry shows none: one stand-in down every row would tell the games apart by
+  // nothing.
+  SetActive(node(), "Icon", false);
   LoadIcon(iconUrl);
 }
 
@@ -40,6 +43,7 @@ void ItemBtnControy::LoadIcon(const std::string& url) {
       Picture icon = Picture::Decode(reply.body);
       if (std::max(icon.Width(), icon.Height()) > kLargestIcon) Fail("it is too large");
       SetSprite(node(), "Icon", &KeepAsSprite(url, std::move(icon)));
+      SetActive(node(), "Icon", true);
     } catch (const std::exception& error) {
       LogInfo("A recommended game's icon is not shown: {}", error.what());
     }

@@ -94,7 +94,7 @@ void ShowCultivation(const Node& window, const D_Npc& npc) {
 void ShowTreasures(const Node& page, const D_Npc& npc) {
   FillPage(page, npc.goods, [](int id, const Node& item) {
     const D_Goods& treasure = World().goods[id];
-    SetSprite(item, "icon", ImageManager::GetGoods(treasure.type));
+    SetSprite(item, "icon", ImageManager::GetGoods(treasure));
     SetText(item, "nameT", Plain(treasure.name));
     SetText(item, "elemT", "(" + ElementName(treasure.elem) + ")");
     SetText(item, "attT", "战力+" + GameScript::Value_Int_AddUnit(treasure.att));

@@ -73,7 +73,7 @@ void NPC_XQ_Panel::ShowLand(D_Npc& npc) {
   const D_Cave* land = World().dCave.Find(npc.caveID);
   SetText(label, ".", land ? "福地(" + Plain(land->name) + ")" : "");
   SetActive(label, "icon", land != nullptr);
-  if (land) SetSprite(label, "icon", ImageManager::GetCave(land->type));
+  if (land) SetSprite(label, "icon", ImageManager::GetCave(*land));
   SetActive(label, "cyBtn", !land && npc.IsAlive());
   BindButton(label, "cyBtn", [this, &npc] { OfferLands(npc); });
 }

@@ -56,7 +56,7 @@ void LockNpcPanel::Init_Cave_UI(const D_Cave& cave) {
                                        C_Enume::AttributeName(Tables().caveChar[cave.charID].effect_prop), cave.value);
   Init_UI(Plain(cave.name), body,
           cave.elem == C_Enume::kNoElement ? "(通用)" : " (" + Tables().elemItem[cave.elem].name + ")");
-  ShowPicture(ImageManager::GetCave(cave.type), false);
+  ShowPicture(ImageManager::GetCave(cave), false);
 }
 
 std::string LockNpcPanel::ShowStep(int step) {

@@ -52,14 +52,14 @@ void MapItem::OpenCard() {
 void Map_Goods_Item::Fill(int recordID) { InitUI_Goods(World().goods[recordID]); }
 
 void Map_Goods_Item::InitUI_Goods(const D_Goods& goods) {
-  SetSprite(node(), "Picture", ImageManager::GetGoods(goods.type));
+  SetSprite(node(), "Picture", ImageManager::GetGoods(goods));
   SetCard(goods.name, fmt::format("战力:{}", goods.att), Tables().equipLevel[goods.level].name);
 }
 
 void FD_Item::Fill(int recordID) { InitUI_Cave(World().dCave[recordID]); }
 
 void FD_Item::InitUI_Cave(const D_Cave& cave) {
-  SetSprite(node(), "Picture", ImageManager::GetCave(cave.type));
+  SetSprite(node(), "Picture", ImageManager::GetCave(cave));
   SetCard(cave.name, fmt::format("{}:{}%", Tables().caveChar[cave.charID].name, cave.value),
           Tables().caveLevel[cave.level].name);
 }

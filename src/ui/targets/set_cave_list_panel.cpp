@@ -35,7 +35,7 @@ void SetCaveListPanel::InitReincarnation_Cave(SetCaveEvents back, const D_Npc& n
 }
 
 void SetCaveListPanel::Set_Reincarnation_Cave(D_Cave& land, const Node& row) {
-  SetSprite(row, "icon", ImageManager::GetCave(land.type));
+  SetSprite(row, "icon", ImageManager::GetCave(land));
   SetText(row, "nameT", Plain(land.name));
   SetText(row, "attT", ElementLabel(land.elem));
   SetText(row, "descT", EffectLabel(land));
