@@ -35,5 +35,47 @@ TEST_F(Inspection, NamesEachFaultOfASheetThatWasSound) {
                           testing::ContainsRegex("Btn: a tap on it reaches .*Cover")));
 }
 
+TEST_F(Inspection, SeesANumberOfMoreThanNineDigits) {
+  Start();
+  const Node& sheet = Stage::Current().InstantiateText(R"(
+    <Image name="Sheet" sprite="ui/panel" anchor="center" size="800" layer="60000" layout="column">
+      <Text name="Stock" text="灵元:999999999"/>
+      <Text name="Power" text="攻击力:92233720368亿"/>
+    </Image>)",
+                                                       Stage::Current().Root());
+  ASSERT_THAT(InspectScreen(), IsEmpty());
+  SetText(sheet, "Power", "攻击力:9223372036854775807");
+  SetText(sheet, "Stock", "灵元:1000000000 本源:5");
+  EXPECT_THAT(InspectScreen(), ElementsAre(HasSubstr("Stock: \"灵元:1000000000 本源:5\" has a number"),
+                                           HasSubstr("Power: \"攻击力:9223372036854775807\" has a number")));
+}
+
+void Unveil(Node& node) {
+  node.veiled = false;
+  for (Node* child : node.Children()) Unveil(*child);
+}
+
+// The cloud sheet, opened from the settings, is as wide as they are; the question of a new world is narrower.
+TEST_F(Inspection, SeesASheetThatShowsBeneathTheOneOpenedFromIt) {
+  Start();
+  Tap("btn_setting");
+  Tap("Btn_Cloud");
+  Wait(0.5f);
+  ASSERT_THAT(InspectScreen(), IsEmpty());
+  EXPECT_TRUE(At("SettingPanel/Paper").veiled);
+
+  Unveil(Stage::Current().Root());
+  EXPECT_THAT(InspectScreen(), ElementsAre(HasSubstr("SettingPanel/Btn_Close: shows beneath Panels/CloudPanel"),
+                                           HasSubstr("CloudPanel: dims the screen again over Panels/SettingPanel")));
+
+  Tap("CloudPanel/Btn_Close");
+  EXPECT_FALSE(At("SettingPanel/Paper").veiled);
+  Tap("SettingPanel/Btn_Restart");
+  Wait(0.5f);
+  EXPECT_FALSE(At("SettingPanel/Paper").veiled);
+  EXPECT_FALSE(At("TwoPanel/Backdrop").veiled);
+  EXPECT_THAT(InspectScreen(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace quillon

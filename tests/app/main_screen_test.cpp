@@ -45,9 +45,8 @@ TEST_F(MainScreen, AFunctionIsAnnouncedOnceAWorld) {
 TEST_F(MainScreen, AWrappedStockIsShownOnceAndRepaired) {
   Start();
   Stock(Resource::劫力, -10'000);
-  View().UpdateDown();
   EXPECT_EQ(world().GetAttribute(Resource::劫力), -10'000);
-  Stock(Resource::劫力, -10'001);
+  world().attribute[Resource::劫力] = -10'001;
   View().UpdateDown();
   EXPECT_EQ(TextOf("jl/valueT"), "-10001");
   View().UpdateDown();

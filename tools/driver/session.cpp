@@ -7,6 +7,7 @@
 #include "ui/messages/tips_control.h"
 #include "world/save/data_manager.h"
 #include "world/time/time_manage.h"
+#include "world/world_view.h"
 
 namespace quillon {
 namespace {
@@ -101,6 +102,10 @@ void Session::ChangeView() {
   Wait(kZoomSeconds);
 }
 
-void Session::Stock(int resource, int amount) { world().attribute[resource] = amount; }
+// As a game's own change would, it shows on the bar, so that a sheet opened next and the bar agree.
+void Session::Stock(int resource, int amount) {
+  world().attribute[resource] = amount;
+  View().UpdateDown();
+}
 
 }  // namespace quillon

@@ -40,7 +40,7 @@ class Session : public Player {
   void ChangeView();
 
   static D_Main& world() { return World(); }
-  // Sets a stock.
+  // Sets a stock, and refreshes the resource bar.
   static void Stock(int resource, int amount);
   // Without markup: the toasts since the last call.
   std::vector<std::string> Toasts() { return std::exchange(toasts_, {}); }

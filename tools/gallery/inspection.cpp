@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "engine/scene/walk.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -54,14 +57,89 @@ std::string FaultOf(const Node& node, const Placement& placement) {
   return "a tap on it reaches " + (hit ? hit->Path() : "nothing");
 }
 
+// A sheet is what a PopIn makes appear over a backdrop of its own.
+bool IsSheet(const Node& node) { return node.TryGet<PopIn>() && node.Find("Backdrop"); }
+
+bool Drawn(const Walk::Visit& visit) {
+  return visit.placement.tint.a > 0 && !visit.placement.clip.Empty() &&
+         (visit.node->TryGet<Image>() || visit.node->TryGet<Text>());
+}
+
+// A sheet as wide as a sheet beneath it hides that one whole, and the screen behind them is dimmed once.
+void LowerSheetsShowing(const std::vector<Walk::Visit>& visits, std::vector<std::string>& faults) {
+  std::vector<const Node*> sheets;
+  for (const auto& visit : visits) {
+    if (IsSheet(*visit.node)) sheets.push_back(visit.node);
+  }
+  for (size_t upper = 1; upper < sheets.size(); ++upper) {
+    const Node& over = *sheets[upper];
+    const Rect cover = over.CanvasBounds();
+    for (size_t lower = 0; lower < upper; ++lower) {
+      const Node& beneath = *sheets[lower];
+      if (over.Width() < beneath.Width() - kTolerance) continue;
+      int backdrops = 0;
+      const Node* showing = nullptr;
+      for (const auto& visit : visits) {
+        const Node& node = *visit.node;
+        if (!Drawn(visit)) continue;
+        if (&node == over.Find("Backdrop") || &node == beneath.Find("Backdrop")) {
+          ++backdrops;
+        } else if (node.IsWithin(beneath) && !node.IsWithin(over) && !showing &&
+                   !Encloses(cover, node.CanvasBounds())) {
+          showing = &node;
+        }
+      }
+      if (showing) faults.push_back(fmt::format("{}: shows beneath {}", showing->Path(), over.Path()));
+      if (backdrops > 1)
+        faults.push_back(fmt::format("{}: dims the screen again over {}", over.Path(), beneath.Path()));
+    }
+  }
+}
+
+// A run of more than nine digits that no 万 or 亿 follows.
+bool HasLongNumber(std::string_view shown) {
+  constexpr int kMostDigits = 9;
+  int run = 0;
+  for (size_t at = 0; at <= shown.size(); ++at) {
+    if (at < shown.size() && std::isdigit(static_cast<unsigned char>(shown[at]))) {
+      ++run;
+      continue;
+    }
+    if (run > kMostDigits && !shown.substr(at).starts_with("万") && !shown.substr(at).starts_with("亿")) return true;
+    run = 0;
+  }
+  return false;
+}
+
+// Numbers are written with 万 and 亿. The bottom bar writes the stocks whole, and so does the sheet of a stock, which
+// agrees with it: a stock can have ten digits.
+void LongNumbers(const std::vector<Walk::Visit>& visits, std::vector<std::string>& faults) {
+  std::vector<const Node*> whole;
+  for (const char* writer : {"#DownPanel", "#PropPanel"}) {
+    if (const Node* node = Stage::Current().Root().Find(writer)) whole.push_back(node);
+  }
+  for (const auto& visit : visits) {
+    const auto* text = visit.node->TryGet<Text>();
+    if (!text || visit.placement.tint.a <= 0) continue;
+    if (std::ranges::any_of(whole, [&](const Node* writer) { return visit.node->IsWithin(*writer); })) continue;
+    if (HasLongNumber(text->ShownText())) {
+      faults.push_back(
+          fmt::format("{}: \"{}\" has a number of more than nine digits", visit.node->Path(), text->ShownText()));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> InspectScreen() {
   std::vector<std::string> faults;
-  for (const auto& visit : Walk::InDrawingOrder(Stage::Current().Root())) {
+  const auto visits = Walk::InDrawingOrder(Stage::Current().Root());
+  for (const auto& visit : visits) {
     const std::string fault = FaultOf(*visit.node, visit.placement);
     if (!fault.empty()) faults.push_back(visit.node->Path() + ": " + fault);
   }
+  LowerSheetsShowing(visits, faults);
+  LongNumbers(visits, faults);
   return faults;
 }
 

@@ -121,6 +121,7 @@ class Node final : public Object {
   std::optional<int> layer;  // the subtree draws and takes taps in this sorting layer, outside its ancestors' clipping
   bool clips = false;        // descendants are cut to this rectangle
   bool blocks = false;       // nothing beneath takes a tap through it
+  bool veiled = false;       // the subtree is not drawn but still takes taps; what draws in a layer of its own shows
 
  private:
   friend class SceneBuilder;

@@ -19,7 +19,7 @@ class Walk {
   static std::vector<Visit> InDrawingOrder(Node& root);
 
  private:
-  static void Collect(Node& node, const Visit& parent, const Rect& canvas, std::vector<Visit>& visits);
+  static void Collect(Node& node, const Visit& parent, bool veiled, const Rect& canvas, std::vector<Visit>& visits);
 };
 
 }  // namespace quillon

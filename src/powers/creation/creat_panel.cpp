@@ -4,6 +4,7 @@
 
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
+#include "foundation/toolkit/number_text.h"
 #include "ui/beings/being_rows.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
@@ -54,7 +55,7 @@ void CreatPanel::InitLoopList_tc(const std::vector<D_Npc*>& candidates) {
 }
 
 void CreatPanel::Set_Reincarnation_TF(D_Npc& npc, const Node& row) {
-  FillRow(npc, row, fmt::format("攻击力:{}", npc.GetAtt()));
+  FillRow(npc, row, "攻击力:" + GameScript::Value_Int_AddUnit(npc.GetAtt()));
 }
 
 void CreatPanel::Set_Reincarnation_g_tc(D_Npc& npc, const Node& row) { FillRow(npc, row, TreasureCountText(npc)); }

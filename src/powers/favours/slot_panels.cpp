@@ -41,7 +41,7 @@ BeingList& SlotPanel::GetSort(BeingList& beings) {
 
 void SlotPanel::SetProp(const Node& row, D_Npc& npc, bool showYL) {
   FillBeingRow(row, npc);
-  SetText(row, "zlT", fmt::format("战力:{}", npc.GetAtt()));
+  SetText(row, "zlT", "战力:" + GameScript::Value_Int_AddUnit(npc.GetAtt()));
   SetText(row, "levelT", npc.LevelRow().name);
   SetText(row, "Facts/ggT", fmt::format("根骨:{}", npc.GetProp(Prop::根骨)));
   SetText(row, "Facts/wxT", fmt::format("悟性:{}", npc.GetProp(Prop::悟性)));

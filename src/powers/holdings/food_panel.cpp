@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/toolkit/node_tools.h"
+#include "foundation/toolkit/number_text.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
 #include "ui/kit/labels.h"
@@ -61,7 +62,7 @@ void FoodPanel::InitUI() {
     SetText(row, "charT", EffectLabel(food));
 
     const bool inStock = food.num > 0;
-    SetText(row, "numberT", inStock ? fmt::format("数量:{}", food.num) : "");
+    SetText(row, "numberT", inStock ? "数量:" + GameScript::Value_Int_AddUnit(food.num) : "");
     SetActive(row, "BtnPanel", inStock);
     for (const char* part : {"xhT", "InputField", "scBtn"}) SetActive(row, part, !inStock);
     if (inStock) {

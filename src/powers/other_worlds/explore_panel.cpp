@@ -149,7 +149,7 @@ void ExplorePanel::ShowReward() {
   int index = 0;
   for (const auto& [resource, amount] : reward_) {
     const Node& row = GameScript::GetParentItem(rows, index++);
-    SetText(row, ".", fmt::format("+{}", amount));
+    SetText(row, ".", "+" + GameScript::Value_Int_AddUnit(amount));
     SetSprite(row, "icon", ImageManager::GetResource(resource));
   }
 }

@@ -1,10 +1,13 @@
 #include "powers/other_worlds/ph_panel.h"
 
+#include <charconv>
+
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
 #include "foundation/game_config.h"
 #include "foundation/storage/secret_tool.h"
 #include "foundation/toolkit/node_tools.h"
+#include "foundation/toolkit/number_text.h"
 #include "powers/other_worlds/server_reply.h"
 #include "services/network/call_server.h"
 #include "services/network/network_tool.h"
@@ -29,6 +32,13 @@ constexpr Column kColumns[] = {{"time", "timeT", "{}年"},        {"name", "name
                                {"power", "attT", "攻击力:{}"},   {"figure", "slT", "生灵数:{}"},
                                {"force", "forceT", "势力数:{}"}, {"race", "raceT", "种族数:{}"}};
 
+// A world's attack with 万 and 亿, as the top bar writes a power; what is no whole number stands as it came.
+std::string PowerText(const std::string& sent) {
+  int64_t power = 0;
+  const auto [end, error] = std::from_chars(sent.data(), sent.data() + sent.size(), power);
+  return error == std::errc{} && end == sent.data() + sent.size() ? GameScript::Value_Int_AddUnit(power) : sent;
+}
+
 bool IsWhole(const JsonValue& entry) {
   return std::ranges::all_of(kColumns, [&](const Column& column) { return !!ReadReplyText(entry, column.key); });
 }
@@ -38,7 +48,8 @@ void ShowRank(const Node& row, int rank, const JsonValue& entry) {
   SetActive(row, "LevelImg", rank <= kMedals);
   if (rank <= kMedals) SetSprite(row, "LevelImg", ImageManager::GetSprite(fmt::format("ui/medal_{}", rank)));
   for (const Column& column : kColumns) {
-    const std::string value = Plain(ReadReplyText(entry, column.key).value_or(""));
+    std::string value = Plain(ReadReplyText(entry, column.key).value_or(""));
+    if (column.key == "power") value = PowerText(value);
     SetText(row, column.child, fmt::format(fmt::runtime(column.format), value));
   }
 }

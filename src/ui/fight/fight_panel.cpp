@@ -2,6 +2,7 @@
 
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
+#include "foundation/toolkit/number_text.h"
 #include "ui/animation/animal_item.h"
 #include "ui/kit/children.h"
 #include "ui/messages/tips_control.h"
@@ -15,7 +16,7 @@ namespace {
 
 void ShowSide(const Node& side, std::string_view name, int64_t power) {
   SetText(side, "nameT", Plain(name));
-  SetText(side, "attT", fmt::format("攻击:{}", power));
+  SetText(side, "attT", "攻击:" + GameScript::Value_Int_AddUnit(power));
 }
 
 }  // namespace

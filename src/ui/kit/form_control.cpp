@@ -1,6 +1,7 @@
 #include "ui/kit/form_control.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
@@ -92,6 +93,65 @@ void BlankBtn::OnCreate() {
   });
 }
 
+namespace {
+
+std::vector<Handle<PopIn>>& Sheets() {
+  static std::vector<Handle<PopIn>> sheets;
+  return sheets;
+}
+
+// Where a node comes in the order of drawing: its layer, then its place in the tree.
+std::vector<int> DrawingKey(const Node& node) {
+  std::vector<int> key;
+  std::optional<int> layer;
+  for (const Node* each = &node; each->Parent(); each = each->Parent()) {
+    key.push_back(each->SiblingIndex());
+    if (!layer) layer = each->layer;
+  }
+  key.push_back(layer.value_or(0));
+  std::ranges::reverse(key);
+  return key;
+}
+
+}  // namespace
+
+void PopIn::OnCreate() {
+  backdrop_ = node().Find("Backdrop");
+  if (backdrop_) Sheets().emplace_back(this);
+}
+
+void PopIn::Restack() {
+  std::vector<Handle<PopIn>>& all = Sheets();
+  std::erase_if(all, [](const Handle<PopIn>& sheet) { return !sheet; });
+  std::vector<std::pair<std::vector<int>, PopIn*>> shown;
+  for (const Handle<PopIn>& sheet : all) {
+    Node& node = sheet->node();
+    for (Node* child : node.Children()) child->veiled = false;
+    if (node.IsShown()) shown.emplace_back(DrawingKey(node), sheet.Get());
+  }
+  std::ranges::sort(shown, {}, &std::pair<std::vector<int>, PopIn*>::first);
+  constexpr float kTolerance = 1;
+  for (size_t lower = 0; lower < shown.size(); ++lower) {
+    Node& beneath = shown[lower].second->node();
+    for (size_t upper = lower + 1; upper < shown.size(); ++upper) {
+      Node& over = shown[upper].second->node();
+      if (over.Width() < beneath.Width() - kTolerance) continue;
+      shown[upper].second->backdrop_->veiled = true;
+      if (over.tint.a < 1) continue;
+      for (Node* child : beneath.Children()) {
+        if (child != shown[lower].second->backdrop_ && !over.IsWithin(*child)) child->veiled = true;
+      }
+    }
+  }
+}
+
+// Once a frame, for a sheet that has just appeared in full.
+void PopIn::OnFrame(float /*seconds*/) {
+  if (!backdrop_) return Behaviour::OnFrame(0);
+  static double restacked = -1;
+  if (std::exchange(restacked, Stage::Current().Time()) != Stage::Current().Time()) Restack();
+}
+
 void PopIn::OnActivate() {
   constexpr float kSeconds = 0.16f;
   constexpr float kStartScale = 0.95f;
@@ -102,6 +162,7 @@ void PopIn::OnActivate() {
   KillTweens(node());
   appear(node(), 0);
   Stage::Current().tweens.Start(node(), kSeconds, appear);
+  if (backdrop_) Restack();
 }
 
 }  // namespace quillon

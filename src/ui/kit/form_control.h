@@ -77,9 +77,23 @@ class BlankBtn : public Behaviour {
 };
 
 // Lets its node fade and swell into place each time it is shown.
+//
+// On a sheet (a node with a child "Backdrop") it also keeps the sheets in a stack: a sheet at least as wide as a sheet
+// beneath it covers that one whole once it has appeared, and dims the screen no further, so that only the lowest
+// sheet's backdrop is drawn. A narrower sheet, a dialog, lies over what it asks about.
 class PopIn : public Behaviour {
+ public:
+  // Veils what the sheets on show now cover. Runs by itself whenever a sheet appears or leaves.
+  static void Restack();
+
  protected:
+  void OnCreate() override;
   void OnActivate() override;
+  void OnDeactivate() override { Restack(); }
+  void OnFrame(float seconds) override;
+
+ private:
+  Node* backdrop_ = nullptr;
 };
 
 }  // namespace quillon

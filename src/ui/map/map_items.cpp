@@ -5,6 +5,7 @@
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/image.h"
+#include "foundation/toolkit/number_text.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
 #include "ui/kit/labels.h"
@@ -53,7 +54,7 @@ void Map_Goods_Item::Fill(int recordID) { InitUI_Goods(World().goods[recordID]);
 
 void Map_Goods_Item::InitUI_Goods(const D_Goods& goods) {
   SetSprite(node(), "Picture", ImageManager::GetGoods(goods));
-  SetCard(goods.name, fmt::format("战力:{}", goods.att), Tables().equipLevel[goods.level].name);
+  SetCard(goods.name, "战力:" + GameScript::Value_Int_AddUnit(goods.att), Tables().equipLevel[goods.level].name);
 }
 
 void FD_Item::Fill(int recordID) { InitUI_Cave(World().dCave[recordID]); }
