@@ -149,7 +149,7 @@ TEST_F(FakeCloud, AnUploadBlocksTheScreenShowsItsProgressAndTellsHowItEnded) {
     Tap("CloudPanel/Btn_Up");
     http.Last().uploaded = 0.5f;
     Step(kFrame);
-    EXPECT_EQ(TextOf("waitPanel/p_T"), "50%");
+    EXPECT_EQ(TextOf("waitPanel/Scrim/p_T"), "50%");
     EXPECT_FALSE(CanTap(At("CloudPanel/Btn_Up")));
     EXPECT_FALSE(CanTap(At("CloudPanel/Btn_Close")));
     EXPECT_THAT(Answer(reply), ElementsAre(told));

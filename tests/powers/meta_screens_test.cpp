@@ -19,7 +19,9 @@ class SettingsScreen : public GameTest {};
 TEST_F(SettingsScreen, ItsSwitchesOutlastARestart) {
   Start();
   Tap("btn_setting");
-  EXPECT_EQ(TextOf("SettingPanel/qqT"), "QQ群:" + CallServer::Instance().QqGroup());
+  EXPECT_EQ(TextOf("SettingPanel/qqT"), "QQ群:暂未开通");
+  EXPECT_FALSE(IsShown("SettingPanel/qqT/Btn"));
+  EXPECT_FALSE(IsShown("SettingPanel/wxT/Btn"));
   Tap("SettingPanel/btn_Save");
   Tap("SettingPanel/btn_Save");
   Tap("SettingPanel/btn_Save");

@@ -77,6 +77,7 @@ TEST_F(OtherWorldsTest, TravelNeedsTheRoadTheWholePrerequisiteAndThePrice) {
   ConfManager::Instance().galaxyItem.Edit(2).enter_cost = {{kEnergy, 500}};
   Stock(kEnergy, 499);
   Tap("GalaxyT");
+  EXPECT_EQ(TextOf("GalaxyPanel/item[1]/Btn/Text"), "未开启");
   for (const C_galaxy_world& target : WorldsOf(1)) {
     Tap("GalaxyPanel/item[1]/Btn");
     world().SetConquer(target.id);

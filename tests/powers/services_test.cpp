@@ -171,10 +171,18 @@ TEST_F(ServerInformation, EveryRecommendationIsListedAndNoneIsTrusted) {
 
 TEST_F(ServerInformation, BothUpdatePanelsLeadToTheUpdate) {
   Start();
+  server.InitUI();
+  server.ShowVersion();
+  EXPECT_EQ(TextOf("VersionPanel/vTxt2"), "最新版本:" + server.VerNow());
+  EXPECT_FALSE(IsShown("VersionPanel/Btn"));
+  EXPECT_EQ(TextOf("VersionPanel/Newest/Text"), "已是最新版本");
+  Tap("VersionPanel/Btn_Close");
+
   server.ParseData(R"({"10002": {"maxver": "9.9.9", "updurl": "https://a.invalid/new"}})");
   server.InitUI();
   server.ShowVersion();
   EXPECT_EQ(TextOf("VersionPanel/vTxt2"), "最新版本:9.9.9");
+  EXPECT_FALSE(IsShown("VersionPanel/Newest"));
   Tap("VersionPanel/Btn");
   EXPECT_EQ(desktop.LastUrl(), "https://a.invalid/new");
   Tap("VersionPanel/Btn_Close");

@@ -1,6 +1,7 @@
 #include "app/start/load_control.h"
 
-#include "engine/core/markup.h"
+#include <regex>
+
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/text.h"
@@ -18,6 +19,13 @@ namespace {
 constexpr int kMostDots = 5;
 constexpr float kSecondsADot = 0.4f;
 constexpr int kWordListDays = 5;
+
+// The player reads which file of the game could not be read; the whole cause goes to the log.
+std::string FailureText(const std::string& cause) {
+  static const std::regex kFile(R"(Config/[A-Za-z0-9_]+(\.json)?)");
+  std::smatch file;
+  return std::regex_search(cause, file, kFile) ? "无法读取 " + file.str() : "无法读取游戏数据";
+}
 
 }  // namespace
 
@@ -51,7 +59,7 @@ void LoadControl::OnLoadEnd() {
 void LoadControl::ShowFailure(const std::string& cause) {
   LogError("{}", cause);
   std::exchange(LoadingText, nullptr)->node().SetActive(false);
-  SetText(*failure_, "Cause", Plain(cause));
+  SetText(*failure_, "Cause", FailureText(cause));
   failure_->SetActive(true);
 }
 

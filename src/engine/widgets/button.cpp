@@ -30,8 +30,13 @@ void Button::SetInteractable(bool interactable) {
   ShowInteractable();
 }
 
+void Button::SetLocked(bool locked) {
+  locked_ = locked;
+  ShowInteractable();
+}
+
 void Button::OnPointerDown(const PointerEvent& event) {
-  ShowPressed(interactable_ && sinks && event.button == PointerButton::Left);
+  ShowPressed(interactable_ && !locked_ && sinks && event.button == PointerButton::Left);
 }
 
 void Button::OnClick(const PointerEvent& event) {
@@ -47,10 +52,11 @@ void Button::ShowPressed(bool pressed) {
 }
 
 void Button::ShowInteractable() {
-  if (std::exchange(looksDisabled_, !interactable_) == !interactable_) return;
+  const bool looksDisabled = !interactable_ || locked_;
+  if (std::exchange(looksDisabled_, looksDisabled) == looksDisabled) return;
   auto* image = node().TryGet<Image>();
   if (!otherSprite_ || !image) {
-    node().tint.a = interactable_ ? 1 : kDisabledOpacity;
+    node().tint.a = looksDisabled ? kDisabledOpacity : 1;
     return;
   }
   image->SetSprite(std::exchange(otherSprite_, image->GetSprite()));

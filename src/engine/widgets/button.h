@@ -13,6 +13,8 @@ class Button : public Behaviour {
   // A button that is not interactable still stops taps from reaching what lies beneath.
   bool IsInteractable() const { return interactable_; }
   void SetInteractable(bool interactable);
+  // A locked button looks disabled, yet a tap still reaches it, so that it can say what would open it.
+  void SetLocked(bool locked);
 
   void Describe(Fields& fields) override;
   bool TakesTaps() const override { return true; }
@@ -33,6 +35,7 @@ class Button : public Behaviour {
   void ShowInteractable();
 
   bool interactable_ = true;
+  bool locked_ = false;
   bool pressed_ = false;
   bool looksDisabled_ = false;
   Vec3 restingScale_{1};

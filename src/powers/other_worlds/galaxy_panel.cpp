@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/tween.h"
+#include "engine/widgets/button.h"
 #include "foundation/toolkit/node_tools.h"
 #include "foundation/toolkit/number_text.h"
 #include "ui/animation/animal_item.h"
@@ -55,9 +56,11 @@ void GalaxyPanel::ShowItem(const Node& row, const C_Galaxy_item& galaxy) {
 
   const bool here = galaxy.id == World().galaxy;
   SetActive(row, "Here", here);
-  SetActive(row, "Window/Locked", !here && !IsGateOpen(galaxy));
-  SetText(row, "Btn/Text", here ? "所在" : "前往");
+  const bool locked = !here && !IsGateOpen(galaxy);
+  SetActive(row, "Window/Locked", locked);
+  SetText(row, "Btn/Text", here ? "所在" : locked ? "未开启" : "前往");
   SetInteractable(row, "Btn", !here);
+  row.Get<Button>("Btn").SetLocked(locked);
   BindButton(row, "Btn", [this, id = galaxy.id] { Travel(Tables().galaxyItem[id]); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/toolkit/node_tools.h"
 #include "powers/projects/project_card.h"
@@ -78,6 +79,7 @@ void TianyanPanel::ShowKinds() {
     const int years = YearsToGo(EvolutionPoints(world, kind.kind), world.MasterGrade().evolv_spd);
     ShowProjectChoice(tile, Picture(kind.kind), kind.name, years);
     SetActive(tile, "Lock", !missing.empty());
+    tile.Get<Button>("Btn").SetLocked(!missing.empty());
     if (!missing.empty()) SetText(tile, "yearsT", "需要" + missing);
     BindButton(tile, "Btn", [this, &kind] {
       if (const std::string road = World().isFunc(kind.func_lmt); !road.empty()) return Toast("请先解锁:" + road);

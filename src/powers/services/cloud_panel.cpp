@@ -93,7 +93,7 @@ void CloudPanel::Post(std::string url, HttpForm form, bool isDown, Answer answer
     waitPanel->SetActive(false);
     answer(ok, reply);
   };
-  NetworkTool::AsyncPost(*this, std::move(url), std::move(form), answered, &waitPanel->Get<Text>("p_T"), isDown);
+  NetworkTool::AsyncPost(*this, std::move(url), std::move(form), answered, &waitPanel->Get<Text>("Scrim/p_T"), isDown);
 }
 
 }  // namespace quillon

@@ -80,6 +80,10 @@ void VersionControy::ShowOBJ() const {
   const CallServer& server = CallServer::Instance();
   vT1->SetText("当前版本:" + server.VerNow());
   vT2->SetText("最新版本:" + Plain(server.VerNew()));
+  // With the newest version there is nothing to download.
+  const bool newest = server.VerNew().empty() || server.VerNew() == server.VerNow();
+  SetActive(node(), "Btn", !newest);
+  SetActive(node(), "Newest", newest);
 }
 
 void VersionControy::downBtn() { SystemTool::OpenUrl(CallServer::Instance().UpdUrl()); }

@@ -38,6 +38,10 @@ void SettingPanel::OnInit() {
 
 void SettingPanel::Init_LX_panel() {
   const CallServer& server = CallServer::Instance();
+  // The server information says so of a contact that does not exist yet; there is nothing to join or copy then.
+  const auto isOpen = [](const std::string& contact) { return !contact.empty() && contact != "暂未开通"; };
+  SetActive(*qqT, "Btn", isOpen(server.QqGroup()));
+  SetActive(*wxT, "Btn", isOpen(server.WxPublic()));
   SetText(*qqT, ".", "QQ群:" + Plain(server.QqGroup()));
   BindButton(*qqT, "Btn", [] {
     if (!CallContact::JoinQQGroup(Settings::Current().groupKey)) Toast("请安装QQ！");

@@ -18,7 +18,7 @@ const Tour loading("loading", [](Visit& game) {
   game.Start();
   Stage::Current().LoadScene(0);
   game.Shoot("dots", 1);
-  InScene<Text>("#Failure/Cause").SetText("The design table Config/road_item is missing");
+  InScene<Text>("#Failure/Cause").SetText("无法读取 Config/road_item.json");
   Player::At("LoadingText").SetActive(false);
   Player::At("Painting").Child("Failure").SetActive(true);
   game.Shoot("failure");
