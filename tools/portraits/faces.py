@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the portraits resources/icon/Figure/man_N.svg and woman_N.svg from the parts in Figure/_parts.svg.
 
-Face N takes its hair style, colours, ornament and marks from N - 1 by remainders whose divisors share no factor, so
-that no two faces are alike and two neighbouring numbers differ in every one of them. Run it again after changing
+Face N takes its hair style from the remainder of N - 1 by 5 and its colours from that by 12, so that no two of the 60
+faces of a sex share both, and two neighbouring numbers differ in style, colours, ornament and marks. Run it again after changing
 the parts or the tables below; the results are committed, so a build needs no Python."""
 
 import pathlib
@@ -18,6 +18,11 @@ PALETTES = [
     ("#EED9A4", "#B88A48", "#7A5A1E", "#FBF5E4", "#D8CBA8", "#2A3446"),  # ochre, a pale robe
     ("#C9CFD6", "#7C8CA2", "#3C4C6A", "#33394E", "#161A2A", "#8E2A22"),  # ink
     ("#D8EEF4", "#88C4D4", "#3E8AA0", "#E4F0F0", "#98BEC6", "#23629F"),  # sky, a pale robe
+    ("#F8DCD8", "#E09A9A", "#B0585E", "#E8A0A8", "#B85A6A", "#F6EEDA"),  # peach
+    ("#E2E6C4", "#A2AE6C", "#5E6E34", "#7E9046", "#4A5A22", "#F2D68A"),  # moss
+    ("#D2E2DE", "#7FA6A0", "#3E6A66", "#3E7A78", "#1E4A4A", "#F6EEDA"),  # slate
+    ("#E8D0D8", "#A87088", "#6A3450", "#8A3A5A", "#521A34", "#F2D68A"),  # wine
+    ("#D4F0EC", "#6CC4BA", "#2A8C84", "#2AA6A0", "#146A66", "#12264A"),  # turquoise
 ]
 # three stops, sheen, brows
 HAIRS = {
@@ -36,7 +41,8 @@ SEXES = {
                   body="body-woman", head="head-woman", white=()),
     "man": dict(styles=["m0", "m1", "m2", "m3", "m4"], ornaments=["none", "orn-m1", "orn-m2", "orn-m3"],
                 behind=["orn-back-m0", "none", "none", "none"], eyes=["eyes-3", "eyes-0", "eyes-2"],
-                marks=["mark-0", "mark-0", "mark-3"], body="body-man", head="head-man", white=("m2",)),
+                marks=["mark-0", "mark-beard", "mark-3"], body="body-man", head="head-man", white=("m2",),
+                bearded=("m1", "m2")),
 }
 
 
@@ -44,11 +50,13 @@ def face(sex, number):
     kit = SEXES[sex]
     i = number - 1
     style = kit["styles"][i % 5]
-    ground_top, ground_foot, hills, robe_top, robe_foot, lapels = PALETTES[i % 7]
+    ground_top, ground_foot, hills, robe_top, robe_foot, lapels = PALETTES[i % len(PALETTES)]
     ornament = i % 4
     mark = kit["marks"][i % 3]
+    if mark == "mark-beard" and style in kit.get("bearded", ()):
+        mark = "mark-0"
     eyes = kit["eyes"][(i // 3) % 3]
-    hair = "white" if style in kit["white"] else HAIR_TURNS[(i // 5) % len(HAIR_TURNS)]
+    hair = "white" if style in kit["white"] else HAIR_TURNS[i % len(HAIR_TURNS)]
     h0, h1, h2, sheen, brows = HAIRS[hair]
     skin_top, skin_foot = SKINS[(i // 2) % len(SKINS)]
     return f"""<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude" width="384" height="384" viewBox="-109 -109 218 218" stroke-linecap="round" stroke-linejoin="round">
