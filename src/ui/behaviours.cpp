@@ -8,6 +8,7 @@
 #include "ui/components/components.h"
 #include "ui/fight/fight_panel.h"
 #include "ui/guide/guide_control.h"
+#include "ui/kit/bars.h"
 #include "ui/kit/form_control.h"
 #include "ui/kit/item_btn.h"
 #include "ui/kit/sound_control.h"
@@ -28,7 +29,7 @@ void RegisterUiBehaviours(Registry& registry) {
   RegisterAnimations(registry);
   RegisterComponents(registry);
   RegisterMap(registry);
-  registry.Add<FormControl, ViewControl, BlankBtn, PopIn, SoundControl>();
+  registry.Add<FormControl, ViewControl, BlankBtn, PopIn, SoundControl, Bar, ClearOfBars>();
   registry.Add<itemBtn, ToggleBtn, ObjClick, ItemInput, ItemSlider, UIExtdClick, UIMultiClick>();
   registry.Add<item_title, item_view, ScrollItem, ReportCtrl, StringCell, ShowItemManager, ShowItem>();
   registry.Add<NPCPanel, FindNPCPanel, NPC_XQ_Panel, ElementBadge, NpcListPanel, SetCaveListPanel>();

@@ -16,7 +16,7 @@ TEST_F(Inspection, NamesEachFaultOfASheetThatWasSound) {
       <Image name="Picture" sprite="rs/1" at="40 40"/>
       <Text name="Name" text="青禾" at="40 240"/>
       <Text name="Boxed" text="青禾" at="40 320" size="200 50"/>
-      <Text name="Loose" text="青禾" at="600 400"/>
+      <Text name="Loose" text="青禾" at="500 400"/>
       <Button name="Btn" at="40 500" size="200"/>
       <Node name="Cover" at="40 500" size="200" blocks="true" active="false"/>
     </Image>)",
@@ -75,6 +75,28 @@ TEST_F(Inspection, SeesASheetThatShowsBeneathTheOneOpenedFromIt) {
   EXPECT_FALSE(At("SettingPanel/Paper").veiled);
   EXPECT_FALSE(At("TwoPanel/Backdrop").veiled);
   EXPECT_THAT(InspectScreen(), IsEmpty());
+}
+
+TEST_F(Inspection, NamesATextUnderABarAndWhatRunsOutOfTheWindow) {
+  Start();
+  Node& view = Stage::Current().InstantiateText(R"(
+    <Node name="View" fill="0" layer="60000">
+      <Text name="Beneath" text="青禾" at="100 400"/>
+      <Button name="Edge" at="800 600" size="200"/>
+      <Image name="Bar" sprite="ui/panel" size="fill 160"><Bar/></Image>
+      <Text name="Above" text="青禾" at="100 60"/>
+    </Node>)",
+                                                Stage::Current().Root());
+  ASSERT_THAT(InspectScreen(), IsEmpty());
+
+  view.Child("Beneath").position.y = 100;
+  view.Child("Edge").position.x = 1000;
+  EXPECT_THAT(InspectScreen(), ElementsAre(HasSubstr("View/Beneath: \"青禾\" lies under Bar"),
+                                           HasSubstr("View/Edge: it runs out of the window")));
+
+  view.Child("Beneath").tint.a = 0;
+  view.Child("Edge").position.x = -100;
+  EXPECT_THAT(InspectScreen(), ElementsAre(HasSubstr("View/Edge: it runs out of the window")));
 }
 
 }  // namespace

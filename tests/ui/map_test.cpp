@@ -1,5 +1,6 @@
 #include "services/sdk_doubles.h"
 #include "support/game_test.h"
+#include "ui/map/map_canvas.h"
 #include "ui/map/map_space.h"
 #include "world/being/draws.h"
 #include "world/time/time_manage.h"
@@ -131,6 +132,65 @@ TEST_F(Map, OnlyWatchedBeingsHaveIconsWhichGlideAndOpenTheirCard) {
   world().SetCanceLoock(watched.id);
   Step(kFrame);
   EXPECT_THAT(Texts("npcPanel"), IsEmpty());
+}
+
+// How much of a node shows, after the fades of its own and of its ancestors.
+float Opacity(const Node& node) {
+  float opacity = 1;
+  for (const Node* each = &node; each; each = each->Parent()) opacity *= each->tint.a;
+  return opacity;
+}
+
+TEST_F(Map, NamesPinsAndPlaquesFadeWhereABarOrTheWindowsEdgeWouldCutThem) {
+  EnterWorld([](D_Main& fresh) {
+    fresh.guide = 4;
+    for (int slot = 0; slot < 24; ++slot) {
+      D_Goods goods;
+      RandomProp(false, equipKind::先天法宝, goods);
+      goods.mID = 0;
+      goods.pID = slot;
+      fresh.AddGoods(goods);
+    }
+  });
+  Wait(1);
+  const auto pins = FindAll("tf_UI/goods/item");
+  ASSERT_FALSE(pins.empty());
+  EXPECT_TRUE(std::ranges::all_of(pins, [](const Node* pin) { return Opacity(*pin) == 1; }));
+  EXPECT_EQ(Opacity(At("C0/Name")), 1);
+
+  // The first continent's top lies under the top bar and its shore beyond the window's left edge.
+  MapCanvas::nInstace->LookAt(Land(0).centre + Land(0).size * Vec2(0.45f, 0.4f));
+  Wait(1);
+  const Rect topBar = At("TopPanel").CanvasBounds();
+  int under = 0;
+  for (const Node* pin : FindAll("tf_UI/goods/item")) {
+    const Rect bounds = pin->CanvasBounds();
+    if (bounds.min.y >= topBar.max.y && bounds.min.x >= 0) continue;
+    ++under;
+    EXPECT_EQ(Opacity(*pin), 0) << pin->Path();
+  }
+  EXPECT_GT(under, 0);
+
+  MapCanvas::nInstace->LookAt(Land(0).centre);
+  Wait(1);
+  EXPECT_EQ(Opacity(At("C0/Name")), 1);
+  EXPECT_TRUE(std::ranges::all_of(FindAll("tf_UI/goods/item"), [](const Node* pin) { return Opacity(*pin) == 1; }));
+}
+
+TEST_F(Map, NamesTooSmallToReadFadeAsTheViewZoomsOutAndBackAsItArrives) {
+  EnterWorld([](D_Main& fresh) { fresh.guide = 4; });
+  EXPECT_EQ(Opacity(At("C0/Name")), 1);
+  Tap("Btn_sj");
+  Wait(0.9f);
+  EXPECT_LT(At("myWord").scale.x, 32.f / 42);
+  EXPECT_EQ(Opacity(At("C0/Name")), 0);
+  WaitUntil([] { return !Find("C0/Name"); });
+  Tap("Btn_sj");
+  Wait(1.2f);
+  EXPECT_LT(At("myWord").scale.x, 32.f / 42);
+  EXPECT_EQ(Opacity(At("C0/Name")), 0);
+  Wait(1.5f);
+  EXPECT_EQ(Opacity(At("C0/Name")), 1);
 }
 
 }  // namespace

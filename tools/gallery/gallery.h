@@ -41,7 +41,8 @@ struct Tour {
   void (*play)(Visit&);
 };
 
-// Missing sprites and glyphs, text that leaves its box, and buttons that something of their own screen covers.
+// Missing sprites and glyphs, text that leaves its box, buttons that something of their own screen covers, texts and
+// pins that lie under a bar, and what is read or tapped and runs out of the window.
 std::vector<std::string> InspectScreen();
 
 }  // namespace quillon

@@ -7,7 +7,10 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "gallery/gallery.h"
+#include "ui/kit/bars.h"
 #include "ui/kit/form_control.h"
+#include "ui/map/being_icons.h"
+#include "ui/map/map_items.h"
 
 namespace quillon {
 namespace {
@@ -44,6 +47,7 @@ bool LeavesItsGround(const Node& text) {
 }
 
 std::string FaultOf(const Node& node, const Placement& placement) {
+  if (placement.tint.a <= 0) return {};
   if (const auto* image = node.TryGet<Image>(); image && image->IsSpriteMissing()) return "its sprite is missing";
   if (const auto* text = node.TryGet<Text>(); text && !text->GetText().empty()) {
     if (!text->MissingGlyphs().empty()) return "the font lacks " + text->MissingGlyphs();
@@ -96,6 +100,45 @@ void LowerSheetsShowing(const std::vector<Walk::Visit>& visits, std::vector<std:
   }
 }
 
+// What a player reads or taps on the map, and the texts of every screen.
+bool IsReadOrTapped(const Node& node) {
+  if (const auto* text = node.TryGet<Text>(); text && !text->ShownText().empty()) return true;
+  return node.TryGet<MapItem>() || node.TryGet<Item_AI>() || node.TryGet<Button>();
+}
+
+// A text or a pin that a bar drawn later covers in part. A bar's own texts lie above its ground.
+void FindUnderBars(const std::vector<Walk::Visit>& visits, std::vector<std::string>& faults) {
+  std::vector<std::pair<size_t, std::vector<Rect>>> bars;
+  for (size_t index = 0; index < visits.size(); ++index) {
+    const Node& node = *visits[index].node;
+    if (node.TryGet<Bar>() && !(node.Parent() && Bar::IsWithinBar(*node.Parent()))) {
+      std::vector<Rect> areas = Bar::AreasOf(node);
+      if (!areas.empty()) bars.emplace_back(index, std::move(areas));
+    }
+  }
+  for (size_t index = 0; index < visits.size(); ++index) {
+    const auto& [node, placement, layer] = visits[index];
+    if (placement.tint.a <= 0 || Bar::IsWithinBar(*node)) continue;
+    const bool pin = node->TryGet<MapItem>() || node->TryGet<Item_AI>();
+    const auto* text = node->TryGet<Text>();
+    if (!pin && !(text && !text->ShownText().empty())) continue;
+    const Rect bounds = pin ? ClearOfBars::Extent(*node) : placement.transform.Bounds({{0, 0}, placement.size});
+    const Rect seen = bounds.Intersection(placement.clip);
+    if (seen.Empty()) continue;
+    for (const auto& [barIndex, areas] : bars) {
+      if (barIndex <= index || visits[barIndex].layer != layer) continue;
+      const auto covers = [&](const Rect& area) {
+        return !Rect{seen.min + kTolerance, seen.max - kTolerance}.Intersection(area).Empty();
+      };
+      if (std::ranges::none_of(areas, covers)) continue;
+      faults.push_back(fmt::format("{}: {} under {}", node->Path(),
+                                   text ? "\"" + text->ShownText() + "\" lies" : "the pin lies",
+                                   visits[barIndex].node->Name()));
+      break;
+    }
+  }
+}
+
 // A run of more than nine digits that no 万 or 亿 follows.
 bool HasLongNumber(std::string_view shown) {
   constexpr int kMostDigits = 9;
@@ -129,6 +172,27 @@ void LongNumbers(const std::vector<Walk::Visit>& visits, std::vector<std::string
   }
 }
 
+// What is read or tapped and reaches past the window's edge, where nothing cuts it but the window.
+void FindBeyondTheWindow(const std::vector<Walk::Visit>& visits, std::vector<std::string>& faults) {
+  const Rect window{{0, 0}, Stage::Current().CanvasSize()};
+  for (const auto& [node, placement, layer] : visits) {
+    if (placement.tint.a <= 0 || !IsReadOrTapped(*node)) continue;
+    const Rect bounds = node->TryGet<MapItem>() || node->TryGet<Item_AI>()
+                            ? ClearOfBars::Extent(*node)
+                            : placement.transform.Bounds({{0, 0}, placement.size});
+    // A backdrop covers the window; a scrolling text fades where it is cut.
+    if (bounds.Intersection(placement.clip).Empty() || Encloses(window, bounds) || Encloses(bounds, window)) continue;
+    if (const auto* text = node->TryGet<Text>(); text && text->scroll) continue;
+    const Rect& clip = placement.clip;
+    const bool cutByWindowOnly =
+        (bounds.min.x < window.min.x - kTolerance && clip.min.x <= window.min.x + kTolerance) ||
+        (bounds.min.y < window.min.y - kTolerance && clip.min.y <= window.min.y + kTolerance) ||
+        (bounds.max.x > window.max.x + kTolerance && clip.max.x >= window.max.x - kTolerance) ||
+        (bounds.max.y > window.max.y + kTolerance && clip.max.y >= window.max.y - kTolerance);
+    if (cutByWindowOnly) faults.push_back(node->Path() + ": it runs out of the window");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> InspectScreen() {
@@ -140,6 +204,8 @@ std::vector<std::string> InspectScreen() {
   }
   LowerSheetsShowing(visits, faults);
   LongNumbers(visits, faults);
+  FindUnderBars(visits, faults);
+  FindBeyondTheWindow(visits, faults);
   return faults;
 }
 

@@ -1,0 +1,128 @@
+#include "ui/kit/bars.h"
+
+#include <algorithm>
+
+#include "engine/scene/stage.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+
+namespace quillon {
+namespace {
+
+// A fade takes this long from one end to the other.
+constexpr float kFadeSeconds = 0.2f;
+// What a text's ink may pass its box by, so that a name that merely touches a bar's edge stands.
+constexpr float kTolerance = 2;
+
+std::vector<Handle<Bar>>& Bars() {
+  static std::vector<Handle<Bar>> bars;
+  return bars;
+}
+
+bool IsDrawn(const Node& node) {
+  if (const auto* text = node.TryGet<Text>()) return !text->GetText().empty();
+  return node.TryGet<Image>() || node.TryGet<Button>();
+}
+
+void Cover(const Node& node, std::vector<Rect>& areas) {
+  if (!node.IsActive() || node.tint.a <= 0) return;
+  if (IsDrawn(node)) areas.push_back(node.CanvasBounds());
+  // A button's rectangle holds what it shows.
+  if (node.TryGet<Button>()) return;
+  for (const Node* child : node.Children()) Cover(*child, areas);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return !Rect{a.min + kTolerance, a.max - kTolerance}.Intersection(b).Empty();
+}
+
+// The size at which a text of `font` is drawn, in units of the canvas.
+float DrawnSize(const Node& node, float font) {
+  const glm::mat2& linear = node.ToCanvas().linear;
+  return font * std::sqrt(std::abs(glm::determinant(linear)));
+}
+
+// Its own fade does not make a node smaller.
+void Unite(const Node& node, Rect& extent, bool own = false) {
+  if (!node.IsActive() || (!own && node.tint.a <= 0)) return;
+  if (IsDrawn(node)) {
+    const Rect bounds = node.CanvasBounds();
+    extent = extent.Empty() ? bounds : Rect{glm::min(extent.min, bounds.min), glm::max(extent.max, bounds.max)};
+  }
+  for (const Node* child : node.Children()) Unite(*child, extent);
+}
+
+bool HasSmallText(const Node& node) {
+  if (!node.IsActive()) return false;
+  if (const auto* text = node.TryGet<Text>(); text && !text->GetText().empty()) {
+    if (DrawnSize(node, text->Style().size) < ClearOfBars::kSmallestFont - 0.5f) return true;
+  }
+  return std::ranges::any_of(node.Children(), [](const Node* child) { return HasSmallText(*child); });
+}
+
+}  // namespace
+
+std::vector<Rect> Bar::Areas() {
+  static const Stage* stage = nullptr;
+  static double time = -1;
+  static std::vector<Rect> areas;
+  if (stage == &Stage::Current() && time == Stage::Current().Time()) return areas;
+  stage = &Stage::Current();
+  time = stage->Time();
+  areas.clear();
+  std::erase_if(Bars(), [](const Handle<Bar>& bar) { return !bar; });
+  for (const Handle<Bar>& bar : Bars()) {
+    if (bar->node().IsShown() && bar->node().IsWithin(stage->Root())) Cover(bar->node(), areas);
+  }
+  return areas;
+}
+
+std::vector<Rect> Bar::AreasOf(const Node& bar) {
+  std::vector<Rect> areas;
+  if (bar.IsShown()) Cover(bar, areas);
+  return areas;
+}
+
+bool Bar::IsWithinBar(const Node& node) {
+  for (const Node* each = &node; each; each = each->Parent()) {
+    if (each->TryGet<Bar>()) return true;
+  }
+  return false;
+}
+
+void Bar::OnCreate() { Bars().emplace_back(this); }
+
+void Bar::OnDestroy() {
+  std::erase_if(Bars(), [this](const Handle<Bar>& bar) { return !bar || bar.Get() == this; });
+}
+
+Rect ClearOfBars::Extent(const Node& node) {
+  Rect extent{};
+  Unite(node, extent, true);
+  return extent;
+}
+
+bool ClearOfBars::IsClear(const Node& node, const std::vector<Rect>& bars) {
+  const Rect extent = Extent(node);
+  if (extent.Empty()) return true;
+  const Rect window{{0, 0}, Stage::Current().CanvasSize()};
+  const Rect inner{extent.min + kTolerance, extent.max - kTolerance};
+  if (inner.Intersection(window) != inner) return false;
+  if (std::ranges::any_of(bars, [&](const Rect& bar) { return Overlap(extent, bar); })) return false;
+  return !HasSmallText(node);
+}
+
+void ClearOfBars::OnActivate() {
+  opacity_ = IsClear(node(), Bar::Areas()) ? 1.f : 0.f;
+  node().tint.a = opacity_;
+}
+
+void ClearOfBars::OnFrame(float seconds) {
+  const float wanted = IsClear(node(), Bar::Areas()) ? 1.f : 0.f;
+  const float step = seconds / kFadeSeconds;
+  opacity_ = wanted > opacity_ ? std::min(wanted, opacity_ + step) : std::max(wanted, opacity_ - step);
+  node().tint.a = opacity_;
+}
+
+}  // namespace quillon

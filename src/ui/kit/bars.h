@@ -1,0 +1,44 @@
+// The bars of the main screen lie over both views, and what the views show keeps out from under them: a name, a pin or
+// a plaque that a bar or the window's edge would cut fades away instead, and so does one that the zoom has made too
+// small to read.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace quillon {
+
+// Marks a node as a bar. What it covers is the rectangle of each button, picture and text in it that is on show.
+class Bar : public Behaviour {
+ public:
+  // What every bar on show covers, on the canvas, and what one covers.
+  static std::vector<Rect> Areas();
+  static std::vector<Rect> AreasOf(const Node& bar);
+  // Whether `node` lies within a bar.
+  static bool IsWithinBar(const Node& node);
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+};
+
+// On a node that stands on a view: fades it out while it is not clear.
+class ClearOfBars : public Behaviour {
+ public:
+  // The node and its children on show: the bounds of its pictures and texts, on the canvas.
+  static Rect Extent(const Node& node);
+  // Nothing of it lies under a bar or beyond the window, and no text of it is drawn below the smallest size.
+  static bool IsClear(const Node& node, const std::vector<Rect>& bars);
+
+  static constexpr float kSmallestFont = 32;
+
+ protected:
+  void OnActivate() override;
+  void OnFrame(float seconds) override;
+
+ private:
+  float opacity_ = 1;
+};
+
+}  // namespace quillon
