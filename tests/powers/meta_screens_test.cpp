@@ -168,6 +168,18 @@ TEST_F(Ticker, LinesTakeTheirTurnsInThreeSlotsWithoutStoppingTheClock) {
   EXPECT_THAT(Texts("MailPanel"), IsEmpty());
 }
 
+TEST_F(Ticker, ALineThatASlotShowsIsNotShownAgainBesideIt) {
+  Start();
+  for (const char* name : {"甲", "甲", "乙", "甲"}) AddLine(world(), name);
+  Wait(1.5f);
+  EXPECT_THAT(Texts("MailPanel"), ElementsAre("甲 制作了法宝剑", "乙 制作了法宝剑"));
+  EXPECT_THAT(world().mail, IsEmpty());
+  Wait(9);
+  AddLine(world(), "甲");
+  Wait(1.5f);
+  EXPECT_THAT(Texts("MailPanel"), ElementsAre("甲 制作了法宝剑"));
+}
+
 TEST_F(Ticker, ALongLineScrollsToItsEndBeforeItLeaves) {
   Start();
   AddLine(world(), "太虚无极混元道君太虚无极混元道君太虚无极混元道君太虚无极混元道君");

@@ -1,5 +1,7 @@
 #include "engine/widgets/text.h"
 
+#include <algorithm>
+
 #include "engine/core/arithmetic.h"
 #include "engine/core/utf8.h"
 #include "engine/render/font.h"
@@ -13,6 +15,18 @@ constexpr Color kDefaultShadow{0, 0, 0, 0.55f};
 // In font sizes.
 constexpr float kUnderlineDrop = 0.17f;
 constexpr float kUnderlineWeight = 0.055f;
+
+// How strongly a scrolling text fades at its window's left and right sides: in full once the text reaches a
+// character's width beyond that side, so that it starts to fade as it starts to move.
+std::pair<float, float> EdgeFades(const Placement& placement, const std::vector<PlacedCharacter>& characters) {
+  if (characters.empty()) return {0, 0};
+  const float first = placement.transform(characters.front().box.min).x;
+  const float last = placement.transform(characters.back().box.max).x;
+  const float width = characters.front().size * std::abs(placement.transform.linear[0][0]);
+  if (width <= 0) return {0, 0};
+  return {std::clamp((placement.clip.min.x - first) / width, 0.f, 1.f),
+          std::clamp((last - placement.clip.max.x) / width, 0.f, 1.f)};
+}
 
 }  // namespace
 
@@ -157,11 +171,27 @@ void Text::Draw(Painter& painter, const Placement& placement) {
     }
   };
   const Color fade{1, 1, 1, color.a};
-  const auto inkOf = [&](const PlacedCharacter& character) {
-    return character.color ? *character.color * fade : color;
+  // A text that scrolls fades where its window cuts it, rather than being cut through a character.
+  const auto edgeOf = [&, edges = scroll ? EdgeFades(own, characters)
+                                         : std::pair{0.f, 0.f}](const PlacedCharacter& character) {
+    if (edges.first <= 0 && edges.second <= 0) return 1.f;
+    const Rect box = own.transform.Bounds(character.box);
+    const float width = style_.size * std::abs(own.transform.linear[0][0]);
+    const auto share = [width](float room) { return std::clamp(room / width, 0.f, 1.f); };
+    return std::min(1 - edges.first * (1 - share(box.min.x - own.clip.min.x)),
+                    1 - edges.second * (1 - share(own.clip.max.x - box.max.x)));
   };
-  if (shadowColor) drawAll([&](const auto&) { return *shadowColor * fade; }, outlineWidth, shadowOffset);
-  if (outlineWidth > 0) drawAll([&](const auto&) { return outlineColor * fade; }, outlineWidth, {0, 0});
+  const auto faded = [&](Color ink, const PlacedCharacter& character) {
+    ink.a *= edgeOf(character);
+    return ink;
+  };
+  const auto inkOf = [&](const PlacedCharacter& character) {
+    return faded(character.color ? *character.color * fade : color, character);
+  };
+  if (shadowColor)
+    drawAll([&](const auto& each) { return faded(*shadowColor * fade, each); }, outlineWidth, shadowOffset);
+  if (outlineWidth > 0)
+    drawAll([&](const auto& each) { return faded(outlineColor * fade, each); }, outlineWidth, {0, 0});
   drawAll(inkOf, 0, {0, 0});
 
   if (Derive().styled.links.empty()) return;

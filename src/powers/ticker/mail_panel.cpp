@@ -30,12 +30,19 @@ void MailItem::SetBack(BackEvents back) {
 
 bool MailItem::InitUI() {
   D_Main& world = World();
-  if (world.mail.empty()) return false;
-  const D_Mail line = std::move(world.mail.front());
-  world.RemoveMail();
-  InitData(line.GetCourse());
-  return true;
+  while (!world.mail.empty()) {
+    const D_Mail line = std::move(world.mail.front());
+    world.RemoveMail();
+    std::string text = line.GetCourse();
+    // A line that another slot shows already has been told.
+    if (MailPanel::nInstace && MailPanel::nInstace->Shows(text)) continue;
+    InitData(std::move(text));
+    return true;
+  }
+  return false;
 }
+
+bool MailItem::Shows(std::string_view text) const { return node().IsActive() && t->GetText() == text; }
 
 void MailItem::InitData(std::string text) {
   node().SetActive(true);
@@ -88,6 +95,10 @@ void MailPanel::OnInit() {
     itemList.emplace_back(&item);
   }
   GetItem();
+}
+
+bool MailPanel::Shows(std::string_view text) const {
+  return std::ranges::any_of(itemList, [text](const Handle<MailItem>& item) { return item && item->Shows(text); });
 }
 
 void MailPanel::GetItem() {

@@ -17,8 +17,10 @@ class MailItem : public Behaviour {
  public:
   using BackEvents = std::function<void()>;
 
-  // Takes the chronicle's oldest line; false when there is none.
+  // Takes the chronicle's oldest line that no slot shows; false when there is none.
   bool InitUI();
+  // The slot is on show with this line, sliding in, standing or sliding out.
+  bool Shows(std::string_view text) const;
   void InitData(std::string text);
   void overAnimal();
   void SetBack(BackEvents back);
@@ -48,6 +50,8 @@ class MailPanel : public FormControl {
   void InitUI() {}
   // Fills the free slots.
   void GetItem();
+  // A slot shows this line.
+  bool Shows(std::string_view text) const;
 
   void Describe(Fields& fields) override;
 
