@@ -158,6 +158,10 @@ TEST_F(ServerInformation, EveryRecommendationIsListedAndNoneIsTrusted) {
   Wait(0.3f);
   EXPECT_THAT(Texts("GameListPanel/item[0]"), ElementsAre("<b>甲</b>", "一", "二", "下载"));
   EXPECT_EQ(Picture::Load(*At("GameListPanel/item:乙/Icon").Get<Image>().GetSprite()).Width(), 5);
+  // A game without a picture shows none, and its words take the place.
+  EXPECT_FALSE(IsShown("GameListPanel/item[0]/Icon"));
+  EXPECT_LT(At("GameListPanel/item[0]/NameT").CanvasBounds().min.x,
+            At("GameListPanel/item:乙/NameT").CanvasBounds().min.x);
   Tap("GameListPanel/item[0]/Btn");
   EXPECT_THAT(desktop.LastUrl(), IsEmpty());
   Tap("GameListPanel/item:乙/Btn");

@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t kMostIconBytes = size_t{1} << 20;
 constexpr int kLargestIcon = 2048;
+constexpr float kIconGap = 24;
 
 }  // namespace
 
@@ -29,11 +30,19 @@ void ItemBtnControy::InitUI(std::string_view name, std::string_view desc1, std::
   _down_url = std::move(downUrl);
   // Until its own picture comes the entry shows none: one stand-in down every row would tell the games apart by
   // nothing.
-  SetActive(node(), "Icon", false);
+  ShowIcon(false);
   LoadIcon(iconUrl);
 }
 
 void ItemBtnControy::ClickDown() const { SystemTool::OpenUrl(_down_url); }
+
+// The texts stand beside the picture, or where it would be.
+void ItemBtnControy::ShowIcon(bool shown) const {
+  Node& icon = node().Child("Icon");
+  icon.SetActive(shown);
+  const float left = icon.position.x + (shown ? icon.Width() + kIconGap : 0);
+  for (const char* text : {"NameT", "descT1", "descT2"}) node().Child(text).position.x = left;
+}
 
 // Whatever goes wrong, the entry keeps the picture that it was built with.
 void ItemBtnControy::LoadIcon(const std::string& url) {
@@ -43,7 +52,7 @@ void ItemBtnControy::LoadIcon(const std::string& url) {
       Picture icon = Picture::Decode(reply.body);
       if (std::max(icon.Width(), icon.Height()) > kLargestIcon) Fail("it is too large");
       SetSprite(node(), "Icon", &KeepAsSprite(url, std::move(icon)));
-      SetActive(node(), "Icon", true);
+      ShowIcon(true);
     } catch (const std::exception& error) {
       LogInfo("A recommended game's icon is not shown: {}", error.what());
     }

@@ -22,6 +22,7 @@ class ItemBtnControy : public Behaviour {
 
  private:
   void LoadIcon(const std::string& url);
+  void ShowIcon(bool shown) const;
 
   std::string _down_url;
 };
