@@ -50,11 +50,6 @@ httplib::Server::Handler Reply(const char* type, Service& service,
   return Reply(type, [&service, answer](const httplib::Request& request) { return (service.*answer)(View(request)); });
 }
 
-bool IsHostAndPort(std::string_view text) {
-  constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_:[]";
-  return !text.empty() && text.find_first_not_of(kAllowed) == std::string_view::npos;
-}
-
 std::string UrlOf(const std::string& host, int port) {
   return fmt::format("http://{}:{}", host.find(':') == std::string::npos ? host : "[" + host + "]", port);
 }
@@ -66,7 +61,10 @@ class GameServer::Endpoints {
   explicit Endpoints(Options options)
       : database(std::move(options.database)),
         publicUrl_(std::move(options.publicUrl)),
-        listener_(options.workers, CloudStore::kMostBytes + kFormOverhead) {
+        listener_(options.workers, {.mostBodyBytes = CloudStore::kMostBytes + kFormOverhead,
+                                    .headTime = options.headTime,
+                                    .requestTime = options.requestTime,
+                                    .connectionsPerAddress = options.connectionsPerAddress}) {
     while (publicUrl_.ends_with('/')) publicUrl_.pop_back();
     Route();
     port = listener_.Start(options.host, options.port);
@@ -97,10 +95,10 @@ class GameServer::Endpoints {
     });
   }
 
+  // The address at which the connection arrived, which is where the server listens, or one of the machine's own when
+  // it listens on all of them. The Host header is never believed: a stranger would have saves sent elsewhere.
   std::string Origin(const httplib::Request& request) const {
-    if (!publicUrl_.empty()) return publicUrl_;
-    const std::string host = request.get_header_value("Host");
-    return IsHostAndPort(host) ? "http://" + host : UrlOf(request.local_addr, request.local_port);
+    return publicUrl_.empty() ? UrlOf(request.local_addr, request.local_port) : publicUrl_;
   }
 
   std::string publicUrl_;

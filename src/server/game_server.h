@@ -2,6 +2,7 @@
 // of the user agreement. It serves on threads of its own for as long as it lives, inside the game or by itself.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,9 +14,15 @@ class GameServer {
   struct Options {
     std::filesystem::path database;  // opened at first need, so a damaged one costs only the endpoints that use it
     std::string host = "127.0.0.1";
-    int port = 0;           // 0: any free one
-    std::string publicUrl;  // how players reach it from behind a proxy; by default, as each request says
+    int port = 0;  // 0: any free one
+    // What the server information tells players to use. By default the listening address (when that is any address
+    // of the machine, the one at which each connection arrived); never what a request claims.
+    std::string publicUrl;
     int workers = 4;
+    // A slow or silent client is cut off at these bounds, and one address holds only so many workers at once.
+    std::chrono::milliseconds headTime = std::chrono::seconds(10);      // for the request line and the headers
+    std::chrono::milliseconds requestTime = std::chrono::seconds(120);  // for all of it: head, body and reply
+    int connectionsPerAddress = 8;                                      // 0 for any number, as behind a proxy
   };
 
   // Throws when it cannot listen.

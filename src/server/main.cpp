@@ -38,15 +38,30 @@ int Run(int argc, char** argv) {
   app.add_option("--db", options.database, "The database, created when missing")
       ->type_name("FILE")
       ->envname("QUILLON_DB");
-  app.add_option("--public-url", options.publicUrl, "The address that players use, when a proxy stands in front")
+  app.add_option("--public-url", options.publicUrl,
+                 "The address that players are told to use; by default the one listened on")
       ->type_name("URL")
       ->envname("QUILLON_PUBLIC_URL");
+  int headSeconds = 10;
+  int requestSeconds = 120;
+  app.add_option("--head-seconds", headSeconds, "The time that a request's line and headers may take")
+      ->check(CLI::PositiveNumber)
+      ->envname("QUILLON_HEAD_SECONDS");
+  app.add_option("--request-seconds", requestSeconds, "The time that a whole request may take, with its reply")
+      ->check(CLI::PositiveNumber)
+      ->envname("QUILLON_REQUEST_SECONDS");
+  app.add_option("--connections-per-address", options.connectionsPerAddress,
+                 "The connections of one address that are served at once; 0 for any number, as behind a proxy")
+      ->check(CLI::NonNegativeNumber)
+      ->envname("QUILLON_CONNECTIONS_PER_ADDRESS");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& request) {
     return app.exit(request);
   }
   ReadAddress(address, options);
+  options.headTime = std::chrono::seconds(headSeconds);
+  options.requestTime = std::chrono::seconds(requestSeconds);
   if (options.database.empty()) Fail("--db: expected a file");
   if (!options.publicUrl.empty() && !IsWebUrl(options.publicUrl)) Fail("--public-url: expected an http or https URL");
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <list>
+#include <thread>
+
 #include "driver/temp_data_folder.h"
 #include "engine/core/json.h"
 #include "engine/platform/clock.h"
@@ -19,6 +22,10 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
+
+// Only so that a server which never answers fails a test instead of stalling it.
+constexpr auto kPatience = 30s;
+constexpr std::string_view kTimeRequest = "GET /time.php HTTP/1.1\r\n\r\n";
 
 class Server : public testing::Test {
  protected:
@@ -53,9 +60,10 @@ class Server : public testing::Test {
                   .form = HttpForm{{{"game_id", "10007"}, {"up_key", std::move(code)}}},
                   .maxReplyBytes = CloudStore::kMostBytes});
   }
-  std::string Raw(std::string_view request) {
+  std::string Raw(std::string_view request, const char* from = nullptr) {
     const RawSocket socket;
-    socket.Connect(server->Port());
+    socket.GiveUpAfter(kPatience);
+    socket.Connect(server->Port(), from);
     socket.Send(request);
     return socket.Receive();
   }
@@ -69,12 +77,20 @@ TEST_F(Server, TellsTheTimeItsOwnAddressesAndTheAgreement) {
   const ManualClock clock(WallTime(1'700'000'000'123ms));
   EXPECT_EQ(Get("/time.php").body, "0=1700000000123");
   EXPECT_THAT(Get("/vorn/info.txt").body, HasSubstr('"' + server->Url() + "/vorn/rank.php"));
-  EXPECT_THAT(Raw("GET /vorn/info.txt HTTP/1.1\r\nHost: a/b?\r\n\r\n"), HasSubstr('"' + server->Url() + "/vorn/save"));
+  for (const char* host : {"evil.example", "a/b?"}) {
+    const std::string told = Raw(fmt::format("GET /vorn/info.txt HTTP/1.1\r\nHost: {}\r\n\r\n", host));
+    EXPECT_THAT(told, HasSubstr('"' + server->Url() + "/vorn/save"));
+    EXPECT_THAT(told.substr(told.find("\r\n\r\n")), Not(HasSubstr(host)));
+  }
   EXPECT_THAT(Get("/a81.html").body, HasSubstr("<h1>隐私政策"));
   EXPECT_THAT(Get("/a82.html").body, HasSubstr("<h1>用户协议"));
 
   server.emplace(GameServer::Options{.database = database, .publicUrl = "https://game.invalid/"});
   EXPECT_THAT(Get("/vorn/info.txt").body, HasSubstr("\"https://game.invalid/vorn/rank.php"));
+  // Listening on every address of the machine, it names the one that the client reached.
+  server.emplace(GameServer::Options{.database = database, .host = "0.0.0.0"});
+  EXPECT_THAT(Raw("GET /vorn/info.txt HTTP/1.1\r\nHost: evil.example\r\n\r\n"),
+              HasSubstr(fmt::format("\"http://127.0.0.1:{}/vorn/rank.php", server->Port())));
 }
 
 TEST_F(Server, KeepsOneRowForEachPlayerAndRanksALevelByPower) {
@@ -228,6 +244,59 @@ TEST_F(Server, HangsUpOnAnEndlessRequest) {
     while (sent < 2 * CloudStore::kMostBytes && socket.Send(refrain)) sent += refrain.size();
     EXPECT_LT(sent, 2 * CloudStore::kMostBytes) << opening;
   }
+}
+
+TEST_F(Server, RefusesAnOverlongHeadWithAStatus) {
+  const std::pair<std::string, std::string> heads[] = {
+      {"GET /time.php?q=" + std::string(9 << 10, 'q') + " HTTP/1.1\r\n\r\n", "414"},
+      {"GET /time.php?q=" + std::string(17 << 10, 'q') + " HTTP/1.1\r\n\r\n", "414"},
+      {"GET /time.php HTTP/1.1\r\n" + std::string(10 << 10, 'h') + ": y\r\n\r\n", "400"},
+      {[] {
+         std::string head = "GET /time.php HTTP/1.1\r\n";
+         for (int i = 0; i < 3000; ++i) head += "X: y\r\n";
+         return head + "\r\n";
+       }(),
+       "431"}};
+  for (const auto& [head, status] : heads) {
+    const std::string reply = Raw(head);
+    EXPECT_THAT(reply, StartsWith("HTTP/1.1 " + status + ' ')) << head.size();
+    EXPECT_THAT(reply, HasSubstr("\r\n\r\nError: ")) << head.size();
+  }
+}
+
+// The slow client holds the only worker with a request that never ends, a byte at a time, each well within any wait
+// for one read.
+TEST_F(Server, CutsOffASlowRequestAndAnswersTheNextMeanwhile) {
+  server.emplace(GameServer::Options{.database = database, .workers = 1, .headTime = 300ms, .requestTime = 1s});
+  const std::string openings[] = {"GET /time.php HTTP/1.1\r\nX-Slow: ",
+                                  "POST /vorn/dw.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                  "Content-Length: 100000\r\n\r\ngame_id=10007&up_key="};
+  for (const std::string& opening : openings) {
+    const RawSocket slow;
+    slow.GiveUpAfter(kPatience);
+    slow.Connect(server->Port());
+    slow.Send(opening);
+    bool cut = false;
+    std::thread trickle([&slow, &cut] {
+      for (auto given = 0ms; !cut && given < kPatience; given += 50ms) {
+        std::this_thread::sleep_for(50ms);
+        cut = !slow.Send("a");
+      }
+    });
+    EXPECT_THAT(Raw(kTimeRequest), HasSubstr("\r\n\r\n0=")) << opening;
+    trickle.join();
+    EXPECT_TRUE(cut) << opening;
+  }
+}
+
+TEST_F(Server, ServesOnlyAFewConnectionsOfOneAddressAtOnce) {
+  server.emplace(GameServer::Options{.database = database, .workers = 4, .connectionsPerAddress = 2});
+  std::list<RawSocket> silent;
+  for (int i = 0; i < 20; ++i) silent.emplace_back().Connect(server->Port());
+  const std::string refused = Raw(kTimeRequest);
+  EXPECT_THAT(refused, StartsWith("HTTP/1.1 429 "));
+  EXPECT_THAT(refused, HasSubstr("\r\n\r\nError: "));
+  EXPECT_THAT(Raw(kTimeRequest, "127.0.0.2"), HasSubstr("\r\n\r\n0="));
 }
 
 TEST_F(Server, DoesNotShareAPortAndStopsDespiteAnIdleClient) {

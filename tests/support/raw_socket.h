@@ -1,10 +1,12 @@
 // Both ends of a loopback connection with no HTTP library between, for requests and replies that none would make.
 #pragma once
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -20,9 +22,24 @@ class RawSocket {
   RawSocket& operator=(const RawSocket&) = delete;
   ~RawSocket() { close(descriptor_); }
 
-  void Connect(int port) const {
+  // `from` is this end's address, any of 127.0.0.0/8, as another machine would have its own.
+  void Connect(int port, const char* from = nullptr) const {
+    if (from) {
+      sockaddr_in local = Loopback(0);
+      if (inet_pton(AF_INET, from, &local.sin_addr) != 1 ||
+          bind(descriptor_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        Fail("Cannot connect from {}", from);
+      }
+    }
     const sockaddr_in address = Loopback(port);
     if (connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) Fail("Cannot connect");
+  }
+  // Makes a send or a receive that waits longer than this fail, so that a server which never answers fails a test
+  // rather than stalling it.
+  void GiveUpAfter(std::chrono::seconds patience) const {
+    const timeval time{.tv_sec = patience.count(), .tv_usec = 0};
+    setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time);
+    setsockopt(descriptor_, SOL_SOCKET, SO_SNDTIMEO, &time, sizeof time);
   }
   // False once the other end has gone.
   bool Send(std::string_view bytes) const {
