@@ -151,9 +151,35 @@ TEST_F(FakeCloud, AnUploadBlocksTheScreenShowsItsProgressAndTellsHowItEnded) {
     Step(kFrame);
     EXPECT_EQ(TextOf("waitPanel/Scrim/p_T"), "50%");
     EXPECT_FALSE(CanTap(At("CloudPanel/Btn_Up")));
-    EXPECT_FALSE(CanTap(At("CloudPanel/Btn_Close")));
     EXPECT_THAT(Answer(reply), ElementsAre(told));
   }
+}
+
+TEST_F(FakeCloud, TheCloseButtonLeavesAWaitForAServerThatNeverAnswersAndItsLateReplyDoesNothing) {
+  const auto before = Stored();
+  const std::pair<std::string, HttpReply> requests[] = {
+      {"CloudPanel/Btn_Up", {.status = 200, .body = "Success"}},
+      {"CloudPanel/Btn_Down", {.status = 200, .body = SaveOf("他界")}}};
+  for (const auto& [button, reply] : requests) {
+    Type("cloudInput", "AAAA2222");
+    Tap(button);
+    Wait(5);
+    ASSERT_TRUE(IsShown("CloudPanel/waitPanel")) << button;
+    const size_t sent = http.Count() - 1;
+    Tap("CloudPanel/Btn_Close");
+    EXPECT_FALSE(IsShown("CloudPanel")) << button;
+    http.At(sent).reply = reply;
+    Toasts();
+    Wait(1);
+    EXPECT_TRUE(http.Dropped(sent)) << button;
+    EXPECT_THAT(Toasts(), IsEmpty()) << button;
+    EXPECT_FALSE(IsShown("TwoPanel")) << button;
+    Tap("SettingPanel/Btn_Cloud");
+    EXPECT_FALSE(IsShown("CloudPanel/waitPanel")) << button;
+  }
+  EXPECT_EQ(Stored(), before);
+  Tap("CloudPanel/Btn_Up");
+  EXPECT_THAT(Answer({.status = 200, .body = "Success"}), ElementsAre("上传成功:请按(标识码)下载!"));
 }
 
 TEST_F(FakeCloud, NothingIsSentWithoutASaveOrACodeAndTheNameRepairSaves) {

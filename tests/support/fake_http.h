@@ -20,6 +20,8 @@ class FakeHttp : public HttpClient {
   size_t Count() const { return calls_.size(); }
   Call& At(size_t index) const { return *calls_.at(index); }
   Call& Last() const { return At(Count() - 1); }
+  // Whether the caller has let go of the exchange, so that no reply can reach it.
+  bool Dropped(size_t index) const { return calls_.at(index).use_count() == 1; }
 
   std::unique_ptr<HttpExchange> Start(HttpRequest request) override {
     if (only && !only(request)) return Default().Start(std::move(request));

@@ -87,13 +87,20 @@ void CloudPanel::Btn_DowmClick() {
 
 void CloudPanel::sl_Name_Click() { World().CorrectName(); }
 
+void CloudPanel::OnHide() {
+  StopRoutine(std::exchange(request_, 0));
+  waitPanel->SetActive(false);
+}
+
 void CloudPanel::Post(std::string url, HttpForm form, bool isDown, Answer answer) {
   waitPanel->SetActive(true);
   const auto answered = [this, answer](bool ok, const std::string& reply) {
+    request_ = 0;
     waitPanel->SetActive(false);
     answer(ok, reply);
   };
-  NetworkTool::AsyncPost(*this, std::move(url), std::move(form), answered, &waitPanel->Get<Text>("Scrim/p_T"), isDown);
+  request_ = NetworkTool::AsyncPost(*this, std::move(url), std::move(form), answered,
+                                    &waitPanel->Get<Text>("Scrim/p_T"), isDown);
 }
 
 }  // namespace quillon

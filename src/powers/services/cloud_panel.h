@@ -26,6 +26,10 @@ class CloudPanel : public FormControl {
 
   void Describe(Fields& fields) override;
 
+ protected:
+  // Leaving the screen drops the request under way, whose reply would otherwise act on a screen long left.
+  void OnHide() override;
+
  private:
   using Answer = void (*)(bool ok, const std::string& reply);
 
@@ -36,7 +40,8 @@ class CloudPanel : public FormControl {
   Handle<Text> sjmCode;    // the code, as the player's own
   Handle<Text> upT;        // the code, as where an upload goes
   Handle<InputField> cloudInput;
-  std::string rCode;  // the identification code
+  std::string rCode;       // the identification code
+  RoutineId request_ = 0;  // the request under way, if any
 };
 
 }  // namespace quillon

@@ -52,13 +52,14 @@ void NetworkTool::AsyncGet(Behaviour& host, std::string url, ToolEvent<std::stri
   Send(host, {.url = std::move(url)}, ReportTo(std::move(handler), true));
 }
 
-void NetworkTool::AsyncPost(Behaviour& host, std::string url, HttpForm form, ToolEvent<std::string> handler,
-                            Handle<Text> progress, bool isDown) {
-  Send(host,
-       {.url = std::move(url), .form = std::move(form), .timeout = kFormTimeout, .maxReplyBytes = kMostFormReplyBytes},
-       ReportTo(std::move(handler), false), [progress = std::move(progress), isDown](const HttpExchange& exchange) {
-         ShowPercentage(progress, isDown ? exchange.downloaded : exchange.uploaded);
-       });
+Behaviour::RoutineId NetworkTool::AsyncPost(Behaviour& host, std::string url, HttpForm form,
+                                            ToolEvent<std::string> handler, Handle<Text> progress, bool isDown) {
+  return Send(
+      host,
+      {.url = std::move(url), .form = std::move(form), .timeout = kFormTimeout, .maxReplyBytes = kMostFormReplyBytes},
+      ReportTo(std::move(handler), false), [progress = std::move(progress), isDown](const HttpExchange& exchange) {
+        ShowPercentage(progress, isDown ? exchange.downloaded : exchange.uploaded);
+      });
 }
 
 void NetworkTool::AsyncPost(Behaviour& host, std::string url, std::string data, ToolEvent<std::string> handler,
@@ -73,9 +74,10 @@ std::string NetworkTool::GetIPv4() { return FirstAddress(AddressFamily::IPv4); }
 
 std::string NetworkTool::GetIPv6() { return FirstAddress(AddressFamily::IPv6); }
 
-void NetworkTool::Send(Behaviour& host, HttpRequest request, std::function<void(HttpReply)> done,
-                       std::function<void(const HttpExchange&)> watch) {
-  host.StartRoutine(Exchange(HttpClient::Current().Start(std::move(request)), std::move(done), std::move(watch)));
+Behaviour::RoutineId NetworkTool::Send(Behaviour& host, HttpRequest request, std::function<void(HttpReply)> done,
+                                       std::function<void(const HttpExchange&)> watch) {
+  return host.StartRoutine(
+      Exchange(HttpClient::Current().Start(std::move(request)), std::move(done), std::move(watch)));
 }
 
 }  // namespace quillon

@@ -20,9 +20,10 @@ using ToolEvent = std::function<void(bool ok, const T& data)>;
 class NetworkTool {
  public:
   static void AsyncGet(Behaviour& host, std::string url, ToolEvent<std::string> handler = {});
-  // `progress` shows the percentage of the download when `isDown`, else of the upload.
-  static void AsyncPost(Behaviour& host, std::string url, HttpForm form, ToolEvent<std::string> handler,
-                        Handle<Text> progress = {}, bool isDown = false);
+  // `progress` shows the percentage of the download when `isDown`, else of the upload. The host may drop the request
+  // by stopping the routine, and its handler is then never called.
+  static Behaviour::RoutineId AsyncPost(Behaviour& host, std::string url, HttpForm form, ToolEvent<std::string> handler,
+                                        Handle<Text> progress = {}, bool isDown = false);
   // `progress` shows the percentage of the upload, then of the download.
   static void AsyncPost(Behaviour& host, std::string url, std::string data, ToolEvent<std::string> handler,
                         Handle<Text> progress = {});
@@ -34,8 +35,8 @@ class NetworkTool {
   static std::string GetIPv6();
 
   // The routine behind all of the above, which logs nothing. `watch` sees the exchange in every frame.
-  static void Send(Behaviour& host, HttpRequest request, std::function<void(HttpReply)> done,
-                   std::function<void(const HttpExchange&)> watch = {});
+  static Behaviour::RoutineId Send(Behaviour& host, HttpRequest request, std::function<void(HttpReply)> done,
+                                   std::function<void(const HttpExchange&)> watch = {});
 };
 
 }  // namespace quillon
