@@ -35,6 +35,7 @@ void StartServices(Stage& stage) {
 Game::Game(const Settings& settings) {
   KeepFreedMemory();
   ApplySettings(settings);
+  DataManager::RemoveLeftovers();
   if (settings.server.empty()) {
     server_ = std::make_unique<GameServer>(GameServer::Options{.database = DataFolder() / "server.db"});
     Settings::Current().server = server_->Url();

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/start/game_control.h"
 #include "app/start/load_control.h"
 #include "engine/core/chance.h"
@@ -92,6 +95,29 @@ TEST_F(Starting, AnOldSaveIsDeletedOnlyOnceThePlayerHasBeenTold) {
   Tap("OnePanel/CloseBtn");
   AwaitMainScene();
   EXPECT_TRUE(IsShown("CreatNamePanel"));
+}
+
+TEST_F(Starting, WhatKilledWritesLeftBehindIsRemovedAtTheStart) {
+  Start();
+  Quit();
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const auto leave = [](const std::string& name) {
+    ReplaceFile(DataFolder() / name, std::string(1000, 'x'));
+    return DataFolder() / name;
+  };
+  // Run 1 was this process's number, and an old file's number has been given to another process since.
+  const std::filesystem::path left[] = {leave(fmt::format("Datas/chief_0.txt.{}.tmp", gone)),
+                                        leave(fmt::format("Datas/brief.txt.{}.tmp", getpid())),
+                                        leave(fmt::format("preferences.json.{}.tmp", gone)), leave("Word.txt.1.tmp")};
+  std::filesystem::last_write_time(left[3], std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  // Another game on the same folder may be writing these at this moment.
+  const std::filesystem::path kept[] = {leave("Datas/chief_0.txt.1.tmp"), leave("notes.1.tmpx")};
+  Launch();
+  for (const auto& path : left) EXPECT_FALSE(FileExists(path)) << path;
+  for (const auto& path : kept) EXPECT_TRUE(FileExists(path)) << path;
+  EXPECT_EQ(TextOf("TopPanel/nameT"), "澄岚界");
 }
 
 TEST_F(Starting, TheWorldWaitsForAProperNameAndShowsItPlain) {

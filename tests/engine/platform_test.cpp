@@ -82,12 +82,47 @@ TEST(Preferences, SurviveADamagedFileAndAFullDisk) {
   for (const char* damaged : {"", "{\"Sound\": 1", "[1]", "\xff\xfe"}) {
     ReplaceFile(folder.Path() / "preferences.json", damaged);
     Preferences::Reload();
+    if (*damaged) ExpectError("preferences were damaged");
     EXPECT_EQ(Preferences::GetInt("Sound", 5), 5);
   }
   const FileFault fault([](FileStep step, const auto&) { return step == FileStep::Write; });
   ExpectError("Cannot write");
   Preferences::SetInt("Sound", 0);
   EXPECT_EQ(Preferences::GetInt("Sound", 5), 0);
+}
+
+TEST(Preferences, ADamagedFileIsKeptAsideAndWhatStandsWholeIsRead) {
+  const std::string sound = R"({"code":"ab3","Agreement":1,"id":"9f\"e","Sound":0.5})";
+  struct Case {
+    std::string damaged;
+    std::vector<std::string> read;
+  };
+  const Case cases[] = {
+      {sound + "x", {"code", "Agreement", "id", "Sound"}},
+      {sound + sound, {"code", "Agreement", "id", "Sound"}},
+      {R"({"code":"ab3",,"Agreement":1 "id":"9f\"e","Sound":0.5})", {"code", "id", "Sound"}},
+      {"{\"code\":\"ab3\",\"Agreement\":\"\x01\",\"id\":\"9f\\\"e\",\"Sound\":0.", {"code", "id"}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.damaged);
+    const TempDataFolder folder;
+    ReplaceFile(folder.Path() / "preferences.unreadable-1.json", "older");
+    ReplaceFile(folder.Path() / "preferences.json", one.damaged);
+    ExpectError("preferences were damaged");
+    Preferences::Reload();
+    std::vector<std::string> read;
+    for (const char* key : {"code", "Agreement", "id", "Sound"}) {
+      if (Preferences::HasKey(key)) read.emplace_back(key);
+    }
+    EXPECT_EQ(read, one.read);
+    EXPECT_EQ(Preferences::GetString("id", "9f\"e"), "9f\"e");
+    EXPECT_EQ(ReadFile(folder.Path() / "preferences.unreadable-2.json"), one.damaged);
+    EXPECT_EQ(ReadFile(folder.Path() / "preferences.unreadable-1.json"), "older");
+    // The next start reads the same values, and keeps nothing more aside.
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString("code"), "ab3");
+    EXPECT_EQ(CountFiles(folder), 3);
+  }
 }
 
 TEST(Crypto, MatchesThePublishedVectors) {

@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 
 #include <boost/json/parse.hpp>
+#include <boost/json/stream_parser.hpp>
 #include <charconv>
 #include <cmath>
 
@@ -90,6 +91,18 @@ std::optional<JsonValue> ParseJson(std::string_view text, boost::json::storage_p
   JsonValue value = boost::json::parse(text, error, std::move(storage), options);
   if (error) return std::nullopt;
   return value;
+}
+
+std::optional<std::pair<JsonValue, size_t>> ParseLeadingJson(std::string_view text) {
+  boost::json::parse_options options;
+  options.max_depth = kDeepestNesting;
+  boost::json::stream_parser parser({}, options);
+  boost::json::error_code error;
+  const size_t used = parser.write_some(text.data(), text.size(), error);
+  // A number at the very end may have been cut short, and the parser still waits for its other digits.
+  if (!error && !parser.done() && used == text.size()) parser.finish(error);
+  if (error || !parser.done()) return std::nullopt;
+  return std::pair(parser.release(), used);
 }
 
 std::string WriteJson(const JsonValue& value) {

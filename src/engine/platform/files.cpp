@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -85,16 +86,38 @@ void SyncFolderOf(const fs::path& path) {
   if (descriptor.IsOpen()) fsync(descriptor.Get());
 }
 
-// A writer that was killed leaves "<name>.<thread>.tmp" behind, which may be as large as a save.
-void RemoveLeftovers(const fs::path& path) {
-  const std::string prefix = path.filename().string() + ".";
+// A writer that was killed leaves "<name>.<thread>.tmp" behind, which may be as large as a save. The thread, when
+// `name` is one of these and `prefix` its "<name>." or empty for any.
+std::optional<pid_t> WriterOf(std::string_view name, std::string_view prefix) {
+  if (!name.ends_with(".tmp")) return std::nullopt;
+  name.remove_suffix(4);
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || (!prefix.empty() && name.substr(0, dot + 1) != prefix)) {
+    return std::nullopt;
+  }
+  pid_t thread = 0;
+  const auto [end, error] = std::from_chars(name.data() + dot + 1, name.data() + name.size(), thread);
+  if (error != std::errc() || end != name.data() + name.size() || thread <= 0) return std::nullopt;
+  return thread;
+}
+
+bool MayBeWriting(pid_t thread, bool atStart) {
+  if (kill(thread, 0) != 0 && errno == ESRCH) return false;
+  // At the start no thread of this process has written yet, so the number is an earlier run's, given out again.
+  return !(atStart && access(fmt::format("/proc/self/task/{}", thread).c_str(), F_OK) == 0);
+}
+
+void RemoveLeftovers(const fs::path& folder, std::string_view prefix, bool atStart) {
+  // No write takes this long, so its number now belongs to another process.
+  constexpr auto kAbandoned = std::chrono::minutes(10);
   std::error_code error;
-  for (fs::directory_iterator entry(FolderOf(path), error); entry != fs::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename();
-    if (!name.starts_with(prefix)) continue;
-    pid_t thread = 0;
-    const std::string_view rest = std::from_chars(name.c_str() + prefix.size(), name.c_str() + name.size(), thread).ptr;
-    if (rest == ".tmp" && thread > 0 && kill(thread, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
+  for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
+    const std::optional<pid_t> thread = WriterOf(entry->path().filename().native(), prefix);
+    if (!thread) continue;
+    std::error_code unknown;
+    const auto touched = entry->last_write_time(unknown);
+    const bool old = !unknown && fs::file_time_type::clock::now() - touched > kAbandoned;
+    if (old || !MayBeWriting(*thread, atStart)) unlink(entry->path().c_str());
   }
 }
 
@@ -169,8 +192,10 @@ MappedFile::~MappedFile() {
   if (start_) munmap(start_, size_);
 }
 
+void RemoveLeftovers(const fs::path& folder) { RemoveLeftovers(folder, "", true); }
+
 void ReplaceFile(const fs::path& path, std::string_view content) {
-  RemoveLeftovers(path);
+  RemoveLeftovers(FolderOf(path), path.filename().string() + ".", false);
   // Named after the thread, so that two writers, even of two processes, never share one.
   const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
   try {

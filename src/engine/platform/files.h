@@ -39,6 +39,8 @@ class MappedFile {
 
 // The new content is on disk when this returns. Until then, and after a failure, the old file stands untouched.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
+// Removes what writers of earlier runs, killed while replacing a file of `folder`, left there. For the start of a run.
+void RemoveLeftovers(const std::filesystem::path& folder);
 // A missing file is no failure.
 void RemoveFile(const std::filesystem::path& path);
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -19,13 +19,56 @@ Store& Cached() {
   return store;
 }
 
+size_t SkipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+  return at;
+}
+
+// What a damaged file still holds: the whole object that it begins with, or else each key whose value stands whole,
+// with a comma or the closing brace after it. A later key wins, as it would in the reader.
+JsonObject Salvage(std::string_view text) {
+  if (auto leading = ParseLeadingJson(text); leading && leading->first.is_object()) {
+    return std::move(leading->first.get_object());
+  }
+  JsonObject values;
+  for (size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
+    const auto key = ParseLeadingJson(text.substr(at));
+    if (!key || !key->first.is_string()) continue;
+    size_t next = SkipBlanks(text, at + key->second);
+    if (next == text.size() || text[next] != ':') continue;
+    next = SkipBlanks(text, next + 1);
+    const auto value = ParseLeadingJson(text.substr(next));
+    if (!value || value->first.is_structured()) continue;
+    next = SkipBlanks(text, next + value->second);
+    if (next == text.size() || (text[next] != ',' && text[next] != '}')) continue;
+    values[key->first.get_string()] = value->first;
+    at = next;
+  }
+  return values;
+}
+
+// The damaged file is kept beside the new one, "preferences.unreadable-1.json" and so on, and the new one holds
+// what could be read of it.
+void KeepAside(const std::filesystem::path& file, std::string_view text, const JsonObject& salvaged) {
+  std::filesystem::path kept;
+  for (int number = 1; kept.empty() || FileExists(kept); ++number) {
+    kept = file.parent_path() / fmt::format("{}.unreadable-{}{}", file.stem().string(), number,
+                                           file.extension().string());
+  }
+  ReplaceFile(kept, text);
+  ReplaceFile(file, WriteJson(salvaged));
+  LogError("The preferences were damaged: {} of their values are read, and the file is kept as {}", salvaged.size(),
+           kept.filename().string());
+}
+
 JsonObject ReadValues(const std::filesystem::path& file) {
   std::optional<std::string> text;
   if (!file.empty()) Guard([&] { text = ReadFile(file); });
   if (!text) return {};
   if (const auto document = ParseJson(*text); document && document->is_object()) return document->get_object();
-  LogInfo("The preferences are damaged; using the defaults");
-  return {};
+  JsonObject salvaged = Salvage(*text);
+  if (text->find_first_not_of(" \t\r\n") != std::string::npos) Guard([&] { KeepAside(file, *text, salvaged); });
+  return salvaged;
 }
 
 JsonObject& Values() {

@@ -1,5 +1,6 @@
 // Small values that outlive a run, kept as "preferences.json" in the data folder and read again when that folder
-// changes. A damaged file counts as an empty one, and a value of another kind as missing. Main thread only.
+// changes. A damaged file is kept aside as "preferences.unreadable-<n>.json", and what could be read of it goes on;
+// a value of another kind counts as missing. Main thread only.
 #pragma once
 
 #include <string>

@@ -77,6 +77,10 @@ DataManager::~DataManager() { CancelSave(); }
 
 const std::string& DataManager::Key() { return Settings::Current().saveKey; }
 
+void DataManager::RemoveLeftovers() {
+  for (const std::filesystem::path& folder : {DataFolder(), DataFolder() / kFolder}) quillon::RemoveLeftovers(folder);
+}
+
 void DataManager::RestarData() {
   FinishSave();
   chief = std::make_unique<ChiefData>();

@@ -50,6 +50,8 @@ class DataManager : public SingleObject<DataManager> {
   ~DataManager();
 
   static const std::string& Key();
+  // Removes what the writes of earlier runs, killed half-way, left in the data folder and the save folder.
+  static void RemoveLeftovers();
   ChiefData& Chief() const { return *chief; }
   D_Main& World() const { return *chief->dMain; }
 
