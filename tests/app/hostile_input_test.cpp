@@ -2,6 +2,7 @@
 #include <set>
 
 #include "driver/late_world.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "foundation/storage/game_files.h"
 #include "playtest/monkey/monkey.h"
@@ -48,14 +49,25 @@ TEST_P(DamagedSave, OneThatStillLoadsCanBePlayed) {
   const JsonValue sound = DataManager::Instance().Chief().Pack();
 
   monkey.allowsDebts = true;
-  for (const int oneIn : {2, 8}) {
+  ExpectError("was damaged");
+  // The first is the save as the game wrote it, which loads as it is.
+  for (const int oneIn : {0, 2, 8}) {
     Quit();
     JsonValue save = sound;
-    Damage(save.at("main"), *ParseJson(GetParam()), chance, oneIn);
+    if (oneIn > 0) Damage(save.at("main"), *ParseJson(GetParam()), chance, oneIn);
     save.at("main").at("upVersion") = C_Enume::version;
     GameTool::SaveFile("Datas/chief_0", DataManager::Key(), WriteJson(save));
+    const std::optional<std::string> stored = ReadFile(GameTool::FilePath("Datas/chief_0"));
     monkey.Note(fmt::format("loads a save with {} for one value in {}", GetParam(), oneIn));
     Launch();
+    if (oneIn == 0) {
+      EXPECT_FALSE(IsShown("OnePanel")) << TextOf("OnePanel/Body");
+    } else {
+      // What it could not read is told, and the file as it was is kept.
+      EXPECT_EQ(TextOf("OnePanel/Title"), "存档损坏");
+      const std::string body = TextOf("OnePanel/Body");
+      EXPECT_EQ(ReadFile(DataFolder() / "Datas" / body.substr(body.rfind('\n') + 1)), stored);
+    }
     monkey.Play(*this, 300);
     monkey.GoHome(*this);
   }

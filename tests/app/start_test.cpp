@@ -7,8 +7,11 @@
 #include "engine/platform/files.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/stage.h"
+#include "foundation/storage/game_files.h"
 #include "support/fake_http.h"
 #include "support/game_test.h"
+#include "world/being/draws.h"
+#include "world/save/data_manager.h"
 #include "world/time/time_manage.h"
 
 namespace quillon {
@@ -30,6 +33,28 @@ class Starting : public GameTest {
   void Restart() {
     Stage::Current().LoadScene(0);
     Step(kFrame);
+  }
+
+  // Stores a world of two beings, born in the years 40 and 612, spoilt by `spoil`, and gives the bytes of the file.
+  std::string StoreSpoilt(const std::function<void(JsonObject& root)>& spoil) {
+    Start([](D_Main& world) {
+      for (const int year : {40, 612}) {
+        D_Npc npc;
+        RandomProp(false, C_Enume::figureKind::先天生灵, npc);
+        npc.cTime = year;
+        world.AddNpc(std::move(npc));
+      }
+      world.nTime = 700;
+    });
+    Quit();
+    JsonValue root = *ParseJson(*GameTool::LoadFile("Datas/chief_0", DataManager::Key()));
+    spoil(root.as_object());
+    GameTool::SaveFile("Datas/chief_0", DataManager::Key(), WriteJson(root));
+    return *ReadFile(SlotFile());
+  }
+
+  static std::filesystem::path SlotFile(std::string_view suffix = "") {
+    return DataFolder() / fmt::format("Datas/chief_0{}.txt", suffix);
   }
 };
 
@@ -88,13 +113,73 @@ TEST_F(Starting, AnUnreadableSaveIsToldOfAndKept) {
   EXPECT_EQ(TextOf("TopPanel/nameT"), "新界");
 }
 
-TEST_F(Starting, AnOldSaveIsDeletedOnlyOnceThePlayerHasBeenTold) {
-  Start([](D_Main& old) { old.upVersion = 1; });
-  EXPECT_EQ(TextOf("OnePanel/Title"), "版本提示");
-  EXPECT_TRUE(DataManager::Instance().StoredText(0));
-  Tap("OnePanel/CloseBtn");
-  AwaitMainScene();
-  EXPECT_TRUE(IsShown("CreatNamePanel"));
+TEST_F(Starting, AnOldSaveIsSetAsideOnlyOnceThePlayerHasBeenTold) {
+  const std::function<void(JsonObject&)> olds[] = {
+      [](JsonObject& root) { root["main"].as_object()["upVersion"] = 1; },
+      [](JsonObject& root) { root["main"].as_object().erase("upVersion"); },
+      [](JsonObject& root) { root["main"].as_object()["upVersion"] = "二"; },
+      [](JsonObject& root) { root["main"].as_object()["upVersion"] = 1e30; },
+      [](JsonObject& root) { root.erase("main"); },
+  };
+  for (const auto& old : olds) {
+    const std::string stored = StoreSpoilt(old);
+    Launch();
+    EXPECT_EQ(TextOf("OnePanel/Title"), "版本提示");
+    EXPECT_EQ(ReadFile(SlotFile()), stored);
+    Tap("OnePanel/CloseBtn");
+    AwaitMainScene();
+    EXPECT_TRUE(IsShown("CreatNamePanel"));
+    EXPECT_FALSE(FileExists(SlotFile()));
+    EXPECT_EQ(ReadFile(SlotFile(".unreadable-1")), stored);
+    RemoveFile(SlotFile(".unreadable-1"));
+  }
+}
+
+// Each drops or replaces one thing, and the rest of the world plays on.
+TEST_F(Starting, ASaveThatHadToBeMendedIsToldOfAndKeptAsItWas) {
+  const auto main = [](std::function<void(JsonObject&)> spoil) {
+    return [spoil](JsonObject& root) { spoil(root["main"].as_object()); };
+  };
+  struct Case {
+    std::function<void(JsonObject&)> spoil;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {main([](JsonObject& world) { world["npcList"] = JsonArray{}; }), [] { EXPECT_EQ(world().npcList.size(), 0); }},
+      {main([](JsonObject& world) { world["goods"] = "none"; }), [] { EXPECT_EQ(world().nTime, 701); }},
+      {main([](JsonObject& world) { world["npcList"].as_object()["一〇一"] = JsonObject{}; }),
+       [] { EXPECT_EQ(world().npcList.size(), 2); }},
+      {main([](JsonObject& world) { world["wordExp"] = "many"; }), [] { EXPECT_EQ(world().wordExp, 0); }},
+      {main([](JsonObject& world) { world["npcList"].as_object().begin()->value() = 5; }),
+       [] { EXPECT_EQ(world().npcList.size(), 2); }},
+      {[](JsonObject& root) { root["index"] = 3; }, [] { EXPECT_EQ(DataManager::Instance().Chief().index, 0); }},
+      // A year that play never reaches becomes the latest that the world names.
+      {main([](JsonObject& world) { world["nTime"] = 2147483647; }), [] { EXPECT_EQ(world().nTime, 613); }},
+      {main([](JsonObject& world) { world["nTime"] = -5; }), [] { EXPECT_EQ(world().nTime, 613); }},
+      {main([](JsonObject& world) { world["nTime"] = "三百"; }), [] { EXPECT_EQ(world().nTime, 613); }},
+      // What the naming screen would have taken of it.
+      {main([](JsonObject& world) { world["name"] = fmt::format("{:W<3000000}界", ""); }),
+       [] { EXPECT_EQ(TextOf("TopPanel/nameT"), "WWWWWWWW"); }},
+  };
+  ExpectError("was damaged");
+  for (const Case& one : cases) {
+    const std::string stored = StoreSpoilt(one.spoil);
+    Launch();
+    EXPECT_EQ(TextOf("OnePanel/Title"), "存档损坏");
+    EXPECT_EQ(TextOf("OnePanel/Body"),
+              "存档有部分内容无法读取，已修复后继续\n\n原文件已保留为\nchief_0.unreadable-1.txt");
+    Tap("OnePanel/CloseBtn");
+    one.check();
+    // A second start before any save keeps no second copy.
+    Launch();
+    Tap("OnePanel/CloseBtn");
+    SaveAndRelaunch();
+    EXPECT_FALSE(IsShown("OnePanel"));
+    RunYears(1);
+    EXPECT_EQ(ReadFile(SlotFile(".unreadable-1")), stored);
+    EXPECT_FALSE(FileExists(SlotFile(".unreadable-2")));
+    RemoveFile(SlotFile(".unreadable-1"));
+  }
 }
 
 TEST_F(Starting, WhatKilledWritesLeftBehindIsRemovedAtTheStart) {

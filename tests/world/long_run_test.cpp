@@ -157,6 +157,21 @@ TEST_F(LongRun, TheSeedDecidesTheSave) {
   EXPECT_FALSE(play(8) == first);
 }
 
+TEST_F(LongRun, WhatTheGameWroteLoadsWithNothingMended) {
+  for (const uint64_t seed : {1, 2}) {
+    Begin(seed, 60);
+    for (int year = 1; year <= 3'000; ++year) {
+      PassYear();
+      if (year % 500 != 0) continue;
+      const int mends = DataTool::Mends();
+      const std::string save = SaveText();
+      Load(*ParseJson(save));
+      ASSERT_EQ(DataTool::Mends(), mends) << "seed " << seed << ", year " << year;
+      ASSERT_EQ(SaveText(), save);
+    }
+  }
+}
+
 TEST_F(LongRun, ADamagedSaveLoadsToAWorldThatPlaysOn) {
   Begin(3, 40);
   for (int year = 0; year < 300; ++year) PassYear();

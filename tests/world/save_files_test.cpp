@@ -74,7 +74,7 @@ TEST_F(SaveFiles, AFirstStartFindsNothingAtOnce) {
 TEST_F(SaveFiles, ASaveWritesBothFilesAndALoadGivesAFreshEqualWorld) {
   saves.World().isCleanMail = 3;
   StartSave();
-  saves.World().name = "changed after the call";
+  saves.World().name = "调用后改名";
   Frames();
   EXPECT_THAT(ends, ElementsAre(SaveOutcome::Saved));
   EXPECT_EQ(Deciphered("Datas/brief"), R"({"briefs":{"0":{"index":-1}}})");
@@ -82,7 +82,7 @@ TEST_F(SaveFiles, ASaveWritesBothFilesAndALoadGivesAFreshEqualWorld) {
   EXPECT_THAT(first, StartsWith(R"({"time":0,"event":{"uses":[]},"index":0,"main":{)"));
 
   const D_Main* before = &saves.World();
-  EXPECT_EQ(StoredName(), "changed after the call");
+  EXPECT_EQ(StoredName(), "调用后改名");
   EXPECT_NE(&saves.World(), before);
   saves.Save();
   EXPECT_EQ(Deciphered("Datas/chief_0"), first);

@@ -141,7 +141,7 @@ void MainPanel::InitUI() {
   dMain = &World();
   if (dMain->upVersion < C_Enume::version) {
     ShowNotice("版本提示", "由于版本改动较大，之前的存档将不支持使用\n\n游戏将删除存档后重新开始", [] {
-      DataManager::Instance().DelFile(0);
+      DataManager::Instance().KeepAside(0);
       Stage::Current().LoadScene(0);
     });
   }

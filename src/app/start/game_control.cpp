@@ -20,6 +20,11 @@ void TellOfUnreadableSave(const std::string& keptAs) {
   ShowNotice("存档损坏", "存档无法读取，将开始新的世界\n\n" + file);
 }
 
+void TellOfMendedSave(const std::string& keptAs) {
+  const std::string file = keptAs.empty() ? "原文件暂时留在原处\n下次保存时会先将其另存" : "原文件已保留为\n" + keptAs;
+  ShowNotice("存档损坏", "存档有部分内容无法读取，已修复后继续\n\n" + file);
+}
+
 }  // namespace
 
 void GameControl::Describe(Fields& fields) {
@@ -49,6 +54,7 @@ void GameControl::LoadOrMakeWorld() {
 }
 
 void GameControl::ChangeView(const ViewControl* /*view*/) {
+  if (load_.mended) TellOfMendedSave(load_.keptAs);
   if (load_) return StarGame();
   MainPanel::nInstace->Init_CreatWord();
   if (load_.outcome == LoadOutcome::Unreadable) TellOfUnreadableSave(load_.keptAs);

@@ -52,8 +52,8 @@ JsonObject Salvage(std::string_view text) {
 void KeepAside(const std::filesystem::path& file, std::string_view text, const JsonObject& salvaged) {
   std::filesystem::path kept;
   for (int number = 1; kept.empty() || FileExists(kept); ++number) {
-    kept = file.parent_path() / fmt::format("{}.unreadable-{}{}", file.stem().string(), number,
-                                           file.extension().string());
+    kept =
+        file.parent_path() / fmt::format("{}.unreadable-{}{}", file.stem().string(), number, file.extension().string());
   }
   ReplaceFile(kept, text);
   ReplaceFile(file, WriteJson(salvaged));

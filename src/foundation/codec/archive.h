@@ -47,7 +47,10 @@ class Archive {
 
   // A record that this one owns. A missing key leaves it as it is.
   void operator()(std::string_view key, SaveData& record) {
-    if (const JsonValue* node = Next(key)) GameTool::Decode(node->if_object(), record);
+    if (const JsonValue* node = Next(key); node && !node->is_null()) {
+      if (!node->is_object()) DataTool::NoteMend();
+      GameTool::Decode(node->if_object(), record);
+    }
     if (target_) GameTool::Encode(*target_, key, record);
   }
 
@@ -56,6 +59,7 @@ class Archive {
   requires requires(Part& part) { part.Init(JsonTable(nullptr)); }
   void operator()(std::string_view key, Part& part) {
     const JsonValue* node = Next(key);
+    if (source_ && node && !node->is_null() && !node->is_object()) DataTool::NoteMend();
     if (source_) part.Init(node ? node->if_object() : nullptr);
     if (target_) target_->emplace(key, part.Pack());
   }

@@ -55,7 +55,13 @@ std::optional<std::string> TextForm(const JsonValue& node) {
   }
 }
 
+thread_local int mends = 0;
+
 }  // namespace
+
+int Mends() { return mends; }
+
+void NoteMend() { ++mends; }
 
 template <Scalar T>
 std::optional<T> FromText(std::string_view text) {

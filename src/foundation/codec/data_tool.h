@@ -1,5 +1,6 @@
 // Moves plain values, and collections of them, between typed fields and the JSON tree. Nothing here fails on bad
 // data: a missing key gives the default and a value that does not parse gives 0, which keeps old saves readable.
+// What had to be dropped or replaced so is counted, for the reader that must know whether it read all there was.
 #pragma once
 
 #include <algorithm>
@@ -51,6 +52,11 @@ using DataCheckEvent = std::function<bool(const T&)>;
 
 namespace DataTool {
 
+// On this thread, how many values, entries and records reading has dropped or replaced so far: one of another kind,
+// one that does not parse, one filed under a key that does not. A null counts as missing, which loses nothing.
+int Mends();
+void NoteMend();
+
 // Nothing when the text, or the node's text form, does not parse as a T.
 template <Scalar T>
 std::optional<T> FromText(std::string_view text);
@@ -80,7 +86,10 @@ const JsonArray* FindArray(JsonTable table, std::string_view key);
 // Leaves `value` alone for no node, a null, an object or an array.
 template <Scalar T>
 void Decode(const JsonValue* node, T& value) {
-  if (node && !node->is_null() && !node->is_structured()) value = FromNode<T>(*node).value_or(T{});
+  if (!node || node->is_null()) return;
+  std::optional<T> parsed = node->is_structured() ? std::nullopt : FromNode<T>(*node);
+  if (!parsed) NoteMend();
+  if (!node->is_structured()) value = std::move(parsed).value_or(T{});
 }
 
 // These two add to the collection, and skip what does not parse.
@@ -88,7 +97,11 @@ template <ScalarSequence Sequence>
 void Decode(const JsonArray& array, Sequence& values) {
   if constexpr (requires { values.capacity(); }) values.reserve(values.size() + array.size());
   for (const JsonValue& node : array) {
-    if (auto value = FromNode<typename Sequence::value_type>(node)) values.insert(values.end(), std::move(*value));
+    if (auto value = FromNode<typename Sequence::value_type>(node)) {
+      values.insert(values.end(), std::move(*value));
+    } else {
+      NoteMend();
+    }
   }
 }
 
@@ -98,7 +111,11 @@ void Decode(const JsonObject& object, Map& values) {
   for (const auto& entry : object) {
     auto key = FromText<typename Map::key_type>(entry.key());
     auto value = FromNode<typename Map::mapped_type>(entry.value());
-    if (key && value) values.insert_or_assign(std::move(*key), std::move(*value));
+    if (key && value) {
+      values.insert_or_assign(std::move(*key), std::move(*value));
+    } else {
+      NoteMend();
+    }
   }
 }
 
@@ -106,11 +123,13 @@ void Decode(const JsonObject& object, Map& values) {
 template <ScalarCollection Collection>
 void Decode(const JsonValue* node, Collection& values) {
   values.clear();
+  if (!node || node->is_null()) return;
   if constexpr (Dictionary<Collection>) {
-    if (node && node->is_object()) Decode(node->get_object(), values);
+    if (node->is_object()) return Decode(node->get_object(), values);
   } else {
-    if (node && node->is_array()) Decode(node->get_array(), values);
+    if (node->is_array()) return Decode(node->get_array(), values);
   }
+  NoteMend();
 }
 
 // Into an existing field. A missing key keeps a scalar and empties a collection; a missing table keeps both.

@@ -49,19 +49,30 @@ void DecodeRecords(const JsonValue* node, const std::invocable auto& make, Colle
   records.clear();
   const auto read = [](const JsonValue& value, auto& element) {
     SaveData* record = RecordIn(element);
+    if (record && !value.is_object()) DataTool::NoteMend();
     if (record) Decode(value.if_object(), *record);
     return record != nullptr;
   };
+  if (node && !node->is_null() && !node->is_object() && !node->is_array()) DataTool::NoteMend();
   if constexpr (Dictionary<Collection>) {
-    if (!node || !node->is_object()) return;
+    if (!node || !node->is_object()) {
+      if (node && node->is_array()) DataTool::NoteMend();
+      return;
+    }
     for (const auto& entry : node->get_object()) {
       const auto key = DataTool::FromText<typename Collection::key_type>(entry.key());
-      if (!key) continue;
+      if (!key) {
+        DataTool::NoteMend();
+        continue;
+      }
       auto element = make();
       if (read(entry.value(), element)) records.insert_or_assign(*key, std::move(element));
     }
   } else {
-    if (!node || !node->is_array()) return;
+    if (!node || !node->is_array()) {
+      if (node && node->is_object()) DataTool::NoteMend();
+      return;
+    }
     if constexpr (requires { records.capacity(); }) records.reserve(node->get_array().size());
     for (const JsonValue& value : node->get_array()) {
       auto element = make();

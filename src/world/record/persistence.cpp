@@ -35,13 +35,18 @@ struct Keyed {
   using mapped_type = T;
 
   void insert_or_assign(int id, T record) {
-    if (id <= 0 || id > kMaxRecordID) return;
-    if constexpr (std::is_same_v<T, D_Prog>) {
-      record.type = id;
-    } else {
-      record.id = id;
-    }
+    if (id <= 0 || id > kMaxRecordID) return DataTool::NoteMend();
+    int& own = OwnID(record);
+    if (own != 0 && own != id) DataTool::NoteMend();
+    own = id;
     table.Put(id, std::move(record));
+  }
+  static int& OwnID(T& record) {
+    if constexpr (std::is_same_v<T, D_Prog>) {
+      return record.type;
+    } else {
+      return record.id;
+    }
   }
   void clear() { table.clear(); }
   size_t size() const { return table.size(); }

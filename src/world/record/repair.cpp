@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/core/utf8.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/npc_ai_manager.h"
 #include "world/record/d_main.h"
@@ -11,18 +12,31 @@
 namespace quillon {
 namespace {
 
+// Every change is counted as a mend of what was read, so that the player is told of it.
+template <class T>
+void Mend(T& field, std::type_identity_t<T> sound) {
+  if (field == sound) return;
+  field = std::move(sound);
+  DataTool::NoteMend();
+}
+
 // For a reference that may be none.
 void OrNone(int& id, const auto& table) {
-  if (!table.contains(id)) id = 0;
+  if (!table.contains(id)) Mend(id, 0);
 }
 
 // For a row that a record cannot do without.
 void OrFirst(int& key, const auto& table) {
-  if (!table.contains(key) && !table.empty()) key = table.Keys().front();
+  if (!table.contains(key) && !table.empty()) Mend(key, table.Keys().front());
 }
 
 // For the lists of ids that a record keeps in place as well as for vectors.
-void EraseIf(auto& ids, auto unwanted) { ids.erase(std::remove_if(ids.begin(), ids.end(), unwanted), ids.end()); }
+void EraseIf(auto& ids, auto unwanted) {
+  const auto kept = std::remove_if(ids.begin(), ids.end(), unwanted);
+  if (kept == ids.end()) return;
+  ids.erase(kept, ids.end());
+  DataTool::NoteMend();
+}
 
 void KeepKnown(auto& ids, const auto& table) {
   EraseIf(ids, [&](int id) { return !table.contains(id); });
@@ -30,15 +44,17 @@ void KeepKnown(auto& ids, const auto& table) {
 
 void KeepEntries(auto& map, auto sound) {
   for (const auto& entry : std::vector(map.begin(), map.end())) {
-    if (!sound(entry.first, entry.second)) map.erase(entry.first);
+    if (sound(entry.first, entry.second)) continue;
+    map.erase(entry.first);
+    DataTool::NoteMend();
   }
 }
 
 void Finite(float& value) {
-  if (!std::isfinite(value)) value = 0;
+  if (!std::isfinite(value)) Mend(value, 0);
 }
 
-void NotNegative(int& value) { value = std::max(value, 0); }
+void NotNegative(int& value) { Mend(value, std::max(value, 0)); }
 
 bool HasRow(const auto& nested, int outer, int inner) {
   const auto* rows = nested.Find(outer);
@@ -49,8 +65,28 @@ bool HasRow(const auto& nested, int outer, int inner) {
 void RepairCounter(D_Main& world, int kind, const auto& table, int offset) {
   int least = 0;
   for (const auto& record : table) least = std::max(least, record.id - offset);
+  // One that lags behind its records loses nothing by catching up.
   const int counter = world.c_id.Get(kind);
-  if (counter < least || counter > kMaxRecordID / 2) world.c_id[kind] = least;
+  if (counter < least) world.c_id[kind] = least;
+  if (counter > kMaxRecordID / 2) Mend(world.c_id[kind], least);
+}
+
+// The latest year that the world's records name: the year can be no earlier.
+int LatestYearNamed(const D_Main& world) {
+  int latest = 0;
+  const auto name = [&](int year) {
+    if (year <= kLastYear) latest = std::max(latest, year);
+  };
+  for (const D_Npc& npc : world.npcList) name(npc.cTime);
+  for (const auto& [id, year] : world.conquer) name(year);
+  return latest;
+}
+
+// As the naming screen would have taken it.
+void RepairName(std::string& name) {
+  if (name.size() > kLongestWorldName && CountCharacters(name) > kLongestWorldName) {
+    Mend(name, FirstCharacters(name, kLongestWorldName));
+  }
 }
 
 void RepairCounters(D_Main& world) {
@@ -63,7 +99,14 @@ void RepairCounters(D_Main& world) {
   RepairCounter(world, Kind::食物, world.food, C_Enume::creatID - 1);
   RepairCounter(world, Kind::势力, world.force, C_Enume::creatID - 1);
   KeepEntries(world.cNumber, [](int, int count) { return count >= 0; });
-  for (int* count : {&world.nTime, &world.wordExp, &world.robNumber, &world.worldNumber}) NotNegative(*count);
+  for (int* count : {&world.wordExp, &world.robNumber, &world.worldNumber}) NotNegative(*count);
+}
+
+void RepairCalendar(D_Main& world) {
+  // No being is born after the year in which the world stands.
+  const int latest = LatestYearNamed(world);
+  if (world.nTime < latest || world.nTime > kLastYear) Mend(world.nTime, latest);
+  RepairName(world.name);
 }
 
 void RepairThings(D_Main& world) {
@@ -87,7 +130,7 @@ void RepairThings(D_Main& world) {
     OrFirst(food.charID, conf.foodChar);
     OrFirst(food.tp, conf.foodType);
   };
-  std::erase_if(world.mapFood, [&](const D_Food& food) { return !world.food.contains(food.id); });
+  EraseIf(world.mapFood, [&](const D_Food& food) { return !world.food.contains(food.id); });
   std::ranges::for_each(world.food, repairFood);
   std::ranges::for_each(world.mapFood, repairFood);
 }
@@ -98,7 +141,7 @@ void RepairPeoples(D_Main& world) {
     OrFirst(race.char_level, Tables().raceCharl.at(race.raceChar));
     NotNegative(race.npcCount);
     // A threshold of 0 would bear a being every year for ever.
-    race.std_point = std::max(race.std_point, 1);
+    Mend(race.std_point, std::max(race.std_point, 1));
   }
   for (D_Force& force : world.force) {
     OrFirst(force.level, Tables().forceRoom);
@@ -107,12 +150,15 @@ void RepairPeoples(D_Main& world) {
 }
 
 void RepairBehaviour(D_AI& state, int year) {
-  if (!NPC_AI_Manager::GetAlienAI(state.step)) state.step = C_Enume::NpcStep::空闲;
+  if (!NPC_AI_Manager::GetAlienAI(state.step)) Mend(state.step, C_Enume::NpcStep::空闲);
+  const auto journey = std::pair(state.dfNumber, state.eTime);
   Npc_swim::LimitJourney(state, year);
+  if (std::pair(state.dfNumber, state.eTime) != journey) DataTool::NoteMend();
   // From far beyond the map's edge, a being would never walk back.
   const Geography& geography = Geography::Shipped();
   if (!(Distance(state.Position(), Vec3(0)) <= glm::length(geography.size))) {
     state.SetPosition(geography.continents.front().slots.front());
+    DataTool::NoteMend();
   }
 }
 
@@ -131,19 +177,22 @@ void RepairBeing(const D_Main& world, D_Npc& npc) {
   KeepKnown(npc.skills, conf.skillItem);
   KeepKnown(npc.foods, world.food);
   KeepKnown(npc.c_goods, world.goods);
-  npc.sex = npc.sex != 0;
-  npc.death = npc.death != 0;
-  npc.icon = std::clamp(npc.icon, 1, C_Enume::figureIcon - 1);
+  Mend(npc.sex, npc.sex != 0);
+  Mend(npc.death, npc.death != 0);
+  Mend(npc.icon, std::clamp(npc.icon, 1, C_Enume::figureIcon - 1));
   RepairBehaviour(npc.aiData, world.nTime);
 }
 
 // The first being that claims a land keeps it, a treasure is held by the being that it names, and the dead hold
-// nothing.
+// nothing. What the dead let go of is not counted, since their death would have done the same.
 void RepairHoldings(D_Main& world) {
   std::unordered_set<int> claimed;
   for (D_Npc& npc : world.npcList) {
-    if (npc.death) npc.goods.clear();
-    if (npc.death || !world.dCave.contains(npc.caveID) || !claimed.insert(npc.caveID).second) npc.caveID = 0;
+    if (npc.death) {
+      npc.goods.clear();
+      npc.caveID = 0;
+    }
+    if (!world.dCave.contains(npc.caveID) || !claimed.insert(npc.caveID).second) Mend(npc.caveID, 0);
   }
 
   std::unordered_set<int> listed;
@@ -158,7 +207,9 @@ void RepairHoldings(D_Main& world) {
     D_Npc* holder = world.npcList.Find(treasure.npcID);
     if (holder && !holder->death) {
       holder->goods.push_back(treasure.id);
+      DataTool::NoteMend();
     } else {
+      if (!holder) DataTool::NoteMend();
       treasure.npcID = D_Goods::kReleased;
     }
   }
@@ -178,7 +229,10 @@ void RepairProjects(D_Main& world) {
   KeepKnown(world.LockingRoad, conf.roadItem);
   KeepKnown(world.unlockMap, conf.landItem);
   OrNone(world.LockID, conf.roadItem);
-  if (!conf.landItem.contains(world.land.landID)) world.land = {};
+  if (!conf.landItem.contains(world.land.landID)) {
+    if (world.land.landID != 0) DataTool::NoteMend();
+    world.land = {};
+  }
   OrNone(world.evolv.kind, conf.evolvKind);
   OrNone(world.bKind, conf.breedKind);
   OrNone(world.tx.k, conf.seekKind);
@@ -200,6 +254,7 @@ void RepairProjects(D_Main& world) {
 }  // namespace
 
 void Repair(D_Main& world) {
+  RepairCalendar(world);
   RepairCounters(world);
   RepairThings(world);
   RepairPeoples(world);

@@ -20,6 +20,10 @@ constexpr std::string_view kBriefFile = "Datas/brief";
 
 std::string SlotFile(int slot) { return fmt::format("{}/chief_{}", kFolder, slot); }
 
+std::filesystem::path KeptFile(int slot, int number) {
+  return GameTool::FilePath(fmt::format("{}.unreadable-{}", SlotFile(slot), number));
+}
+
 // A world's tree has a million nodes; from an arena they cost a pointer bump each and are freed together.
 JsonStorage Arena() { return boost::json::make_shared_resource<boost::json::monotonic_resource>(); }
 
@@ -134,10 +138,19 @@ Routine DataManager::LoadSteps(int slot, std::function<void(const LoadResult&)> 
       const JsonObject tree = ParseObject(*text);
       co_await NextFrame();
       FinishSave();
+      const int mends = DataTool::Mends();
       chief = ReadRoot(tree);
       // Under another number, every later save would go to a file that is never loaded.
+      if (chief->index != slot) DataTool::NoteMend();
       chief->index = slot;
       result.outcome = LoadOutcome::Loaded;
+      // A world of another version is not played, and is moved aside whole once the player has been told.
+      if (DataTool::Mends() != mends && chief->dMain->upVersion >= C_Enume::version) {
+        LogError("The save in slot {} was damaged, and is played on as far as it could be read", slot);
+        result.mended = true;
+        unreadable_.insert(slot);
+        Guard([&] { result.keptAs = KeepCopy(slot); });
+      }
     }
   } catch (const std::exception& error) {
     LogError("The save in slot {} is unreadable: {}", slot, error.what());
@@ -150,12 +163,25 @@ Routine DataManager::LoadSteps(int slot, std::function<void(const LoadResult&)> 
 
 std::string DataManager::SetAside(int slot) {
   std::filesystem::path kept;
-  for (int number = 1; kept.empty() || FileExists(kept); ++number) {
-    kept = GameTool::FilePath(fmt::format("{}.unreadable-{}", SlotFile(slot), number));
-  }
+  for (int number = 1; kept.empty() || FileExists(kept); ++number) kept = KeptFile(slot, number);
   if (const auto path = GameTool::FilePath(SlotFile(slot)); FileExists(path)) RenameFile(path, kept);
   unreadable_.erase(slot);
   return kept.filename().string();
+}
+
+// The copy may be there already, from a start that did not save.
+std::string DataManager::KeepCopy(int slot) {
+  const std::optional<std::string> stored = ReadFile(GameTool::FilePath(SlotFile(slot)));
+  if (!stored) Fail("The save in slot {} has gone", slot);
+  for (int number = 1;; ++number) {
+    const std::filesystem::path kept = KeptFile(slot, number);
+    const std::optional<std::string> there = ReadFile(kept);
+    if (!there) ReplaceFile(kept, *stored);
+    if (!there || there == stored) {
+      unreadable_.erase(slot);
+      return kept.filename().string();
+    }
+  }
 }
 
 void DataManager::PrepareSlot(int slot) {
@@ -293,6 +319,12 @@ bool DataManager::DelFile(int slot) {
   });
   if (deleted) CancelSave();
   return deleted;
+}
+
+bool DataManager::KeepAside(int slot) {
+  const bool kept = Guard([&] { SetAside(slot); });
+  if (kept) CancelSave();
+  return kept;
 }
 
 }  // namespace quillon

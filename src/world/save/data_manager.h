@@ -36,7 +36,10 @@ struct LoadResult {
   explicit operator bool() const { return outcome == LoadOutcome::Loaded; }
 
   LoadOutcome outcome = LoadOutcome::None;
-  // The file name that an unreadable save now has. Empty when it could not be moved: saves then fail until it can.
+  // Loaded, but something of it had to be dropped or replaced; a copy of the file as it was is kept.
+  bool mended = false;
+  // The file name that an unreadable save now has, or that the copy of a mended one has. Empty when it could not be
+  // moved or copied: the file then stays where it is, and no save can overwrite it.
   std::string keptAs;
 };
 
@@ -88,6 +91,8 @@ class DataManager : public SingleObject<DataManager> {
   // These two cancel a save under way. When they fail they return false, and file and save are left as they were.
   bool ReplaceSlot(int slot, std::string_view storedText);
   bool DelFile(int slot);
+  // Moves the file out of the way as an unreadable one is moved, for a world that this version does not play.
+  bool KeepAside(int slot);
 
   std::unique_ptr<ChiefData> chief;  // never null
   std::map<int, BriefData> briefs;
@@ -99,6 +104,7 @@ class DataManager : public SingleObject<DataManager> {
   Routine LoadBriefSteps(std::function<void()> onEnd);
   Routine LoadSteps(int slot, std::function<void(const LoadResult&)> onEnd);
   std::string SetAside(int slot);
+  std::string KeepCopy(int slot);
   void PrepareSlot(int slot);
 
   Routine SaveBriefSteps();
@@ -107,7 +113,7 @@ class DataManager : public SingleObject<DataManager> {
   Routine FollowSave(SaveCallback onEnd);
 
   std::list<std::shared_ptr<SaveJob>> saves_;  // oldest first
-  std::set<int> unreadable_;                   // slots whose unreadable file is still in its place
+  std::set<int> unreadable_;                   // slots whose unreadable or mended file is still in its only place
 };
 
 }  // namespace quillon
