@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+#include "engine/scene/stage.h"
 #include "support/fake_http.h"
 #include "support/game_test.h"
 #include "world/save/data_manager.h"
@@ -60,6 +61,30 @@ TEST_F(MainScreen, ASecondTapDuringTheZoomChangesTheViewOnce) {
   EXPECT_TRUE(IsShown("LeftPanel"));
   EXPECT_FALSE(IsShown("map0"));
   EXPECT_EQ(At("myWord").scale.x, 1);
+}
+
+// The sky of the universe view that neither the globe nor the arc of the powers fills: above the globe, below the
+// buttons of its corner, and between the globe and the tips of the arc.
+float EmptySky() {
+  constexpr float kGlobeAcrossAtRest = 580 / 0.05f;
+  const Affine planet = Player::At("earth").ToCanvas();
+  const float radius = kGlobeAcrossAtRest / 2 * std::abs(planet.linear[0][0]);
+  float arcTop = std::numeric_limits<float>::max();
+  for (const Node* socket : Player::FindAll("Arc/Socket")) arcTop = std::min(arcTop, socket->CanvasBounds().min.y);
+  const float cornerFoot = Player::At("yzPanel/Corner").CanvasBounds().max.y;
+  return (planet.offset.y - radius - cornerFoot) + (arcTop - (planet.offset.y + radius));
+}
+
+TEST_F(MainScreen, ATallWindowsGlobeGrowsIntoTheSkyThatItAdds) {
+  Start();
+  const float reference = EmptySky();
+  const float canvasHeight = Stage::Current().CanvasSize().y;
+  Quit();
+  windowSize = {600, 1300};
+  Start();
+  const float spare = Stage::Current().CanvasSize().y - canvasHeight;
+  ASSERT_GT(spare, 400);
+  EXPECT_LT(EmptySky(), reference + spare * 0.6f);
 }
 
 TEST_F(MainScreen, TheSavingMarkStaysUpForASecond) {

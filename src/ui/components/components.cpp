@@ -8,6 +8,7 @@
 #include "ui/components/other_data.h"
 #include "ui/components/paddle_control.h"
 #include "ui/components/scene_settings.h"
+#include "ui/components/spare_height.h"
 #include "ui/components/ui_manager.h"
 #include "ui/debug/debug_control.h"
 #include "ui/debug/probes.h"
@@ -17,7 +18,7 @@ namespace quillon {
 
 void RegisterComponents(Registry& registry) {
   registry.Add<HyperLink, ModelClick, SceneSettings, FPS60, PaddleControl, EnvironmentManager, UIManager, OtherData>();
-  registry.Add<MouseDragControl, SuspensionPanel, fingerControl, CubeCollider>();
+  registry.Add<MouseDragControl, SuspensionPanel, fingerControl, CubeCollider, SpareHeight>();
   // For a developer to place; no shipped scene holds them.
   registry.Add<DebugControl, ShowFPS, Test, ClickRayCastHitControl, SelfScrollView>();
 }
