@@ -42,7 +42,8 @@ struct Tour {
 };
 
 // Missing sprites and glyphs, text that leaves its box, buttons that something of their own screen covers, texts and
-// pins that lie under a bar, and what is read or tapped and runs out of the window.
+// pins that lie under a bar, what is read or tapped and runs out of the window, a sheet that shows beneath the one
+// opened over it, and numbers of more than nine digits.
 std::vector<std::string> InspectScreen();
 
 }  // namespace quillon
