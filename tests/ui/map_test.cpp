@@ -48,12 +48,24 @@ TEST_F(Map, OneContinentAtATimeIsDraggedToDevelopedSpedUpAndOpened) {
   Wait(3);
   ASSERT_TRUE(CanTap(At("C1/Btn_Unlock")));
 
+  // Before the tap, the plaque tells what the development would take at this grade and pace.
+  const int years =
+      (Tables().landItem[1].total_open + world().MasterGrade().land_open - 1) / world().MasterGrade().land_open;
+  world().SetSpeed(C_Enume::SpeedType::正常);
+  Wait(0.1f);
+  EXPECT_EQ(TextOf("C1/Estimate"), fmt::format("需{}年 · 约{}分钟", years, (years + 59) / 60));
+  world().SetSpeed(C_Enume::SpeedType::加速);
+  Wait(0.1f);
+  EXPECT_EQ(TextOf("C1/Estimate"), fmt::format("需{}年 · 约{}分钟", years, (years + 119) / 120));
+  EXPECT_THAT(TextOf("C7/Estimate"), testing::EndsWith("小时"));
+
   Toasts();
   Tap("C1/Btn_Unlock");
   Tap("C2/Btn_Unlock");
   EXPECT_THAT(Toasts(), ElementsAre("大陆开发中！", "等待其他大陆开发完成"));
   EXPECT_EQ(world().guide, 5);
   EXPECT_FALSE(IsShown("guideAnimal"));
+  EXPECT_FALSE(IsShown("C1/Estimate"));
 
   const int rate = world().MasterGrade().land_open;
   world().land.landP = 100 * rate + 1;

@@ -1,5 +1,9 @@
 #include "ui/map/continent_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/arithmetic.h"
 #include "engine/scene/tween.h"
 #include "ui/kit/advert.h"
 #include "ui/kit/children.h"
@@ -12,6 +16,14 @@ namespace quillon {
 namespace {
 
 constexpr float kMistLiftSeconds = 2.5f;
+
+// Real time, roughly, in the largest unit that keeps it above one.
+std::string RoughDuration(double seconds) {
+  constexpr double kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+  if (seconds < kHour) return fmt::format("约{}分钟", std::max(1, ToInt(std::ceil(seconds / kMinute))));
+  if (seconds < 2 * kDay) return fmt::format("约{}小时", ToInt(std::round(seconds / kHour)));
+  return fmt::format("约{}天", ToInt(std::round(seconds / kDay)));
+}
 
 }  // namespace
 
@@ -35,6 +47,7 @@ void Map_UI_ID::OnActivate() {
 }
 
 void Map_UI_ID::OnFrame(float) {
+  if (!open_) ShowEstimate();
   if (open_ || revision_ == World().map.ContinentsRevision()) return;
   Refresh();
   if (!open_) return;
@@ -48,8 +61,19 @@ void Map_UI_ID::Refresh() {
   open_ = world.IsMapUnlock(mapID);
   const bool developing = !open_ && world.land.landP > 0 && world.land.landID == mapID;
   SetActive(node(), "Btn_Unlock", !open_ && !developing);
+  SetActive(node(), "Estimate", !open_ && !developing);
   SetActive(node(), "UnlockPanel", developing);
   if (developing) ShowDevelopment();
+}
+
+// The grade and the pace may change at any time, and the player should know before the tap that begins it.
+void Map_UI_ID::ShowEstimate() {
+  const D_Main& world = World();
+  const int years = world.map.DevelopmentYears(mapID);
+  std::string estimate = fmt::format("需{}年 · {}", years, RoughDuration(years * double{world.SecondsPerYear()}));
+  if (estimate == estimate_) return;
+  estimate_ = std::move(estimate);
+  SetText(node(), "Estimate", estimate_);
 }
 
 void Map_UI_ID::ShowDevelopment() const {

@@ -1,6 +1,8 @@
-// One continent on the sea: its painting and name, the mist that lies on it until it is developed, and the button and
-// countdown of that development.
+// One continent on the sea: its painting and name, the mist that lies on it until it is developed, and the button,
+// with what the development would take at the current pace, and the countdown of that development.
 #pragma once
+
+#include <string>
 
 #include "engine/scene/node.h"
 
@@ -21,9 +23,11 @@ class Map_UI_ID : public Behaviour {
  private:
   void Refresh();
   void ShowDevelopment() const;
+  void ShowEstimate();
 
   unsigned revision_ = 0;
   bool open_ = false;
+  std::string estimate_;  // as shown under the button
 };
 
 }  // namespace quillon

@@ -52,6 +52,12 @@ void WorldMap::SpeedUpDevelopment() {
   UpdateBtn(developmentRate_);
 }
 
+int WorldMap::DevelopmentYears(int landID) const {
+  const int points = world_.MasterGrade().land_open;
+  if (points <= 0) return 0;
+  return ToInt(std::ceil(static_cast<double>(Tables().landItem.at(landID).total_open) / points));
+}
+
 int WorldMap::DevelopmentYearsLeft() const {
   if (developmentRate_ == 0 || world_.land.landP <= 0) return 0;
   return ToInt(std::ceil(static_cast<double>(world_.land.landP) / developmentRate_));

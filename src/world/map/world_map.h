@@ -31,6 +31,8 @@ class WorldMap {
   // The advertised speed-up of the running development.
   void SpeedUpDevelopment();
   int DevelopmentYearsLeft() const;
+  // What a development of the continent would take, begun now at the master grade's yearly points.
+  int DevelopmentYears(int landID) const;
   // Changes whenever a continent opens or a development begins or advances.
   unsigned ContinentsRevision() const { return continentsRevision_; }
 
