@@ -87,6 +87,18 @@ TEST_F(MainScreen, ATallWindowsGlobeGrowsIntoTheSkyThatItAdds) {
   EXPECT_LT(EmptySky(), reference + spare * 0.6f);
 }
 
+TEST_F(MainScreen, TheGradeAndLevelTablesGiveTheUnitsOfTheirFigures) {
+  Start();
+  const C_Master_grade& grade = world().MasterGrade();
+  Tap("Btn_level");
+  EXPECT_THAT(Texts("UpPanel"), Contains(HasSubstr(fmt::format("最大离线时间:{}小时", grade.max_off))));
+  Tap("UpPanel/Btn_Close");
+  const C_World_level& level = Tables().wordLevel[world().Get_Word_Level()];
+  Tap("Btn_level1");
+  EXPECT_THAT(Texts("UpPanel"),
+              Contains(HasSubstr(fmt::format("本源影响:{}-{}/年", level.energy_eff.at(0), level.energy_eff.at(1)))));
+}
+
 TEST_F(MainScreen, TheSavingMarkStaysUpForASecond) {
   Start();
   Tap("btn_save");

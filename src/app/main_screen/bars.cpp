@@ -101,7 +101,7 @@ void MainPanel::ShowGradeTable() {
   std::vector<Step> steps;
   for (const C_Master_grade& row : Tables().masterGrade) {
     if (row.grade < current.grade) continue;
-    std::string text = fmt::format("天眼关注数:{}\n最大离线时间:{}", row.look_count, row.max_off);
+    std::string text = fmt::format("天眼关注数:{}\n最大离线时间:{}小时", row.look_count, row.max_off);
     if (row.func_open != kNoFunction) text += "\n开放功能:" + Tables().funcItem[row.func_open].name;
     steps.push_back(row.grade == current.grade
                         ? CurrentStep(row.name + " (进度:" + dMain->Get_MasterLevel_Schedule(), text)
@@ -115,7 +115,7 @@ void MainPanel::ShowLevelTable() {
   std::vector<Step> steps;
   for (const C_World_level& row : Tables().wordLevel) {
     if (row.level < current.level) continue;
-    const std::string text = fmt::format("气运之子数量:{}\n本源影响:{}-{}\n战斗失败损失界元:{}", row.fate_count,
+    const std::string text = fmt::format("气运之子数量:{}\n本源影响:{}-{}/年\n战斗失败损失界元:{}", row.fate_count,
                                          row.energy_eff.at(0), row.energy_eff.at(1), row.fight_loss);
     steps.push_back(row.level == current.level
                         ? CurrentStep(row.name + " ----------(进度:" + dMain->Get_WoldLevel_Schedule(), text)
