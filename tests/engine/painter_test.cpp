@@ -14,7 +14,9 @@
 #include "engine/platform/window.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_stock.h"
+#include "engine/render/texture.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
 namespace quillon {
@@ -93,6 +95,102 @@ TEST_F(PainterTest, RawDrawingKeepsItsPlaceInTheOrder) {
   EXPECT_THAT(At(100, 200), Looks(kRed));
   EXPECT_THAT(At(250, 120), Looks(kBlack));
   EXPECT_THAT(At(350, 120), Looks(kBlack));
+}
+
+// Each change is drawn once; the frames after it, which show the same, are not drawn again.
+TEST_F(PainterTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsHasChanged) {
+  Show(R"(<Image name="box" color="#F00" size="100 100"/><Text name="label" text="甲" at="0 200" font="40"/>
+          <Image name="panel" sprite="ui/panel" at="300 0" size="300 300"/>)");
+  Node& box = stage.Root().Child("all/box");
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"moved", [&] { box.position.x += 10; }},
+      {"turned", [&] { box.rotation.z = 10; }},
+      {"scaled", [&] { box.scale = Vec3(1.5f); }},
+      {"faded", [&] { box.tint.a = 0.5f; }},
+      {"recoloured", [&] { box.Get<Image>().color = kBlue; }},
+      {"hidden", [&] { box.SetActive(false); }},
+      {"shown", [&] { box.SetActive(true); }},
+      {"a new text", [&] { stage.Root().Get<Text>("all/label").SetText("乙"); }},
+      {"a new picture", [&] { stage.Root().Get<Image>("all/panel").SetSprite(&RequireSprite("ui/card_dark")); }},
+      {"drawn above the rest", [&] { box.MoveToFront(); }},
+  };
+  EXPECT_FALSE(window.Draw(stage, false));
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_TRUE(window.Draw(stage, false)) << change;
+    EXPECT_FALSE(window.Draw(stage, false)) << change;
+  }
+  EXPECT_TRUE(window.Draw(stage)) << "unless it is asked for";
+
+  TweenMove(box, Vec3(300, 0, 0), 0.5f);
+  int drawn = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    stage.Step(0.05f);
+    drawn += window.Draw(stage, false);
+  }
+  EXPECT_EQ(drawn, 10) << "while the tween runs";
+  EXPECT_EQ(box.position.x, 300);
+}
+
+// A raw draw shows what is not known here, so it is drawn every frame, unless an opaque quad hides it.
+TEST_F(PainterTest, WhatAnOpaqueQuadHidesWhollyIsLeftOutAndTheFrameRests) {
+  stage.registry.Add<RawBlue>();
+  Show(R"(<Image name="under" color="#F00" at="100 100" size="200 200"/>
+          <RawBlue name="raw" at="100 400" size="200 100"/>
+          <Image name="beside" color="#F00" at="500 100" size="200 200"/>
+          <Image name="sheet" color="#0F0" size="460 600"/>
+          <Image name="glass" color="#0000FF80" at="0 600" size="460 100"/>)");
+  EXPECT_EQ(window.Counted().hidden, 2);
+  EXPECT_THAT(At(200, 200), Looks(Color{0, 1, 0}));
+  EXPECT_THAT(At(600, 200), Looks(kRed));
+  EXPECT_FALSE(window.Draw(stage, false));
+
+  stage.Root().Child("all/sheet").SetActive(false);
+  EXPECT_TRUE(window.Draw(stage, false));
+  EXPECT_EQ(window.Counted().hidden, 0);
+  EXPECT_TRUE(window.Draw(stage, false)) << "the raw draw shows";
+  EXPECT_THAT(window.Capture(stage).PixelAt(100, 200), Looks(kBlue));
+
+  // Beneath glass, a translucent quad, everything is drawn.
+  Node& raw = stage.Root().Child("all/raw");
+  raw.position.y = 600;
+  stage.Root().Child("all/sheet").SetActive(true);
+  EXPECT_TRUE(window.Draw(stage, false));
+  EXPECT_EQ(window.Counted().hidden, 1);
+  EXPECT_TRUE(window.Draw(stage, false));
+}
+
+// The middle of a sliced picture hides what lies beneath it, as a wholly opaque one does, and it looks the same.
+TEST_F(PainterTest, TheOpaqueMiddleOfASlicedPictureHidesWhatLiesBeneath) {
+  Show(R"(<Image name="under" color="#F00" at="300 300" size="200 200"/>
+          <Image name="panel" sprite="ui/panel" size="800 800"/>)");
+  const Picture hiding = screen;
+  EXPECT_EQ(window.Counted().hidden, 1);
+  stage.Root().Child("all/under").SetActive(false);
+  EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), hiding.Bytes()));
+}
+
+TEST(Texels, TheSolidPartIsTheOpaqueMiddleThatFilteringMixesWithNothingClear) {
+  const auto texels = [](glm::ivec2 size, const std::function<bool(int, int)>& opaque) {
+    constexpr uint32_t kClear = 0;
+    constexpr uint32_t kOpaque = 0xFF0000FF;
+    Texels made{.size = size};
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) made.values.push_back(opaque(x, y) ? kOpaque : kClear);
+    }
+    return made;
+  };
+  const std::tuple<std::string_view, Texels, Rect> cases[] = {
+      {"opaque", texels({8, 6}, [](int, int) { return true; }), {{0, 0}, {8, 6}}},
+      {"a clear rim", texels({8, 6}, [](int x, int y) { return x > 0 && y > 0 && x < 7 && y < 5; }), {{2, 2}, {6, 4}}},
+      {"clear corners",
+       texels({8, 8}, [](int x, int y) { return (x > 1 && x < 6) || (y > 1 && y < 6); }),
+       {{0, 3}, {8, 5}}},
+      {"a clear middle", texels({8, 8}, [](int x, int) { return x < 3 || x > 4; }), {}},
+      {"a clear row", texels({8, 8}, [](int, int y) { return y != 1; }), {{0, 3}, {8, 8}}},
+  };
+  for (const auto& [name, made, solid] : cases) EXPECT_EQ(made.SolidPart(), solid) << name;
+  EXPECT_EQ(Texels{}.SolidPart(), Rect{});
 }
 
 TEST_F(PainterTest, FitsASpriteToItsNode) {

@@ -1,5 +1,6 @@
 #include "drawn_game.h"
 
+#include <ctime>
 #include <thread>
 
 #include "driver/late_world.h"
@@ -35,11 +36,45 @@ void DrawnGame::LookAround() {
   }
 }
 
+namespace {
+
+// Of every thread of the process, the renderer's among them.
+Milliseconds ProcessCpu() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+}  // namespace
+
 void DrawnGame::Step(float seconds) {
   longestFrame = std::max(longestFrame, TimeOf([&] {
                             Session::Step(seconds);
-                            if (draws) Draw(Stage::Current());
+                            if (!draws) return;
+                            const Milliseconds before = ProcessCpu();
+                            Draw(Stage::Current(), false);
+                            drawingCpu_ += ProcessCpu() - before;
                           }));
+}
+
+void DrawnGame::Measure(benchmark::State& state) {
+  const Painter::Tally before = Counted();
+  const Milliseconds cpu = ProcessCpu();
+  drawingCpu_ = {};
+  int frames = 0;
+  for (auto _ : state) Step(kFrame), ++frames;
+  const Painter::Tally& after = Counted();
+  const double played = frames * kFrame * 1000;
+  constexpr double kScreen = 540 * 960;
+  state.counters["drawn_pct"] = 100. * static_cast<double>(after.drawn - before.drawn) / frames;
+  state.counters["cores"] = (ProcessCpu() - cpu).count() / played;
+  state.counters["draw_cores"] = drawingCpu_.count() / played;
+  state.counters["draws"] = after.draws;
+  state.counters["quads"] = after.quads;
+  state.counters["layers"] = after.pixels / kScreen;
+  state.counters["blended"] = after.blendedPixels / kScreen;
+  state.counters["hidden"] = after.hidden;
+  state.counters["texels_per_frame"] = static_cast<double>(after.texelsWritten - before.texelsWritten) / frames;
 }
 
 }  // namespace quillon

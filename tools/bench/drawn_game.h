@@ -1,4 +1,5 @@
-// The real game in an offscreen window of 540x960, drawn after every frame that passes, as in play.
+// The real game in an offscreen window of 540x960, drawn after every frame that passes, as in play: a frame that would
+// show what the last one showed is not drawn again.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -27,9 +28,16 @@ class DrawnGame : private Window, public Session {
 
   void Step(float seconds) override;
 
+  // Plays `frames` of play, and gives the counters: the share of frames drawn, the cores that the whole process and
+  // the drawing alone kept busy for each second of play, and what the last frame drawn cost the renderer.
+  void Measure(benchmark::State& state);
+
   // Sets this to zero to measure from now on.
   Milliseconds longestFrame{0};
   bool draws = true;
+
+ private:
+  Milliseconds drawingCpu_{0};
 };
 
 }  // namespace quillon

@@ -28,7 +28,7 @@ void Frame(benchmark::State& state, Seen seen, const std::vector<std::string_vie
   if (effect != 0) View().Play_Animal(effect);
   game.Wait(kOpeningSeconds);
   state.counters["first_ms"] = std::exchange(game.longestFrame, {}).count();
-  while (state.KeepRunning()) game.Step(Player::kFrame);
+  game.Measure(state);
   state.counters["longest_ms"] = game.longestFrame.count();
 }
 
@@ -38,7 +38,7 @@ void Zoom(benchmark::State& state) {
   game.ChangeView();
   game.Tap("Btn_sj");
   game.longestFrame = {};
-  while (state.KeepRunning()) game.Step(Player::kFrame);
+  game.Measure(state);
   state.counters["longest_ms"] = game.longestFrame.count();
 }
 

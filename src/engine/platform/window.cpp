@@ -169,9 +169,10 @@ void Window::Run(Stage& stage) {
     const Clock::time_point now = Clock::now();
     stage.Step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
     wishes.Follow(stage);
+    // A frame that shows nothing new is neither drawn nor swapped, and the screen keeps the last. What a window
+    // showed may be lost when it is uncovered, restored or resized, so that frame is drawn whatever it shows.
     if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
-      parts_->painter.Paint(stage);
-      SDL_GL_SwapWindow(window);
+      if (parts_->painter.Paint(stage, input.TakeExposed())) SDL_GL_SwapWindow(window);
     }
     const int rate = stage.targetFrameRate > 0 ? stage.targetFrameRate : kFallbackFrameRate;
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
@@ -185,11 +186,14 @@ void Window::Fit(Stage& stage) const {
   if (Vec2(pixels) != stage.ScreenSize()) stage.Resize(pixels);
 }
 
-void Window::Draw(Stage& stage) {
+bool Window::Draw(Stage& stage, bool always) {
   Fit(stage);
-  parts_->painter.Paint(stage);
+  if (!parts_->painter.Paint(stage, always)) return false;
   glFinish();
+  return true;
 }
+
+const Painter::Tally& Window::Counted() const { return parts_->painter.Counted(); }
 
 Picture Window::Capture(Stage& stage) {
   Draw(stage);

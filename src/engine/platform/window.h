@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/painter.h"
 #include "engine/render/picture.h"
 
 namespace quillon {
@@ -29,9 +30,11 @@ class Window {
 
   // Gives the stage this window's size.
   void Fit(Stage& stage) const;
-  // Fits the stage and draws it, and returns when the last pixel is done.
-  void Draw(Stage& stage);
+  // Fits the stage and draws it, and returns when the last pixel is done. Unless `always`, a frame that would show
+  // what the last one drawn showed is not drawn again, and gives false.
+  bool Draw(Stage& stage, bool always = true);
   Picture Capture(Stage& stage);
+  const Painter::Tally& Counted() const;
 
  private:
   struct Parts;

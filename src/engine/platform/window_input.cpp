@@ -69,6 +69,16 @@ void WindowInput::Dispatch(const SDL_Event& event) {
       if (const auto button = ButtonOf(event.button)) input.PointerUp(onCanvas(event.button), *button);
       return;
     case SDL_MOUSEWHEEL: return input.Wheel(input.PointerPosition(), {event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
+        default: break;
+      }
+      return;
     default:
       if (TextTarget* target = input.Focused()) DispatchText(event, *target);
   }

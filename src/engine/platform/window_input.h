@@ -2,6 +2,8 @@
 // and keeps the input method switched on, and beside the caret, while a field has the keyboard.
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/input.h"
 
 union SDL_Event;
@@ -17,6 +19,9 @@ class WindowInput {
 
   // Hands over everything that has happened since the last call.
   void Poll();
+  // Whether the window has been shown, uncovered, restored or resized since the last call, so that what it showed
+  // may be lost and must be drawn again.
+  bool TakeExposed() { return std::exchange(exposed_, false); }
 
  private:
   void Dispatch(const SDL_Event& event);
@@ -28,6 +33,7 @@ class WindowInput {
   Stage& stage_;
   const TextTarget* typingInto_ = nullptr;  // only compared
   Rect caret_;
+  bool exposed_ = true;
 };
 
 }  // namespace quillon

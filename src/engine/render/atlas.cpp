@@ -145,6 +145,12 @@ const Region& Atlas::SpriteAt(const Sprite& sprite, float scale) {
     entry.region = {entry.own.get(), {{0, 0}, {1, 1}}};
   }
   entry.region.opaque = pixels.opaque;
+  const Rect& whole = entry.region.coordinates;
+  const Vec2 size(texels.size);
+  if (!pixels.solid.Empty()) {
+    entry.region.solid = {whole.min + whole.Size() * pixels.solid.min / size,
+                          whole.min + whole.Size() * pixels.solid.max / size};
+  }
   return entry.region;
 }
 
@@ -198,6 +204,7 @@ const Region& Atlas::White() {
   if (!white_.texture) {
     white_ = Pack({{1, 1}, {0xFFFFFFFF}});
     white_.opaque = true;
+    white_.solid = white_.coordinates;
   }
   return white_;
 }

@@ -18,6 +18,7 @@ struct Region {
   const Texture* texture = nullptr;
   Rect coordinates;  // as fractions of the texture
   bool opaque = false;
+  Rect solid;  // what of the texture, as its fractions, is opaque and hides what lies beneath
 };
 
 class Atlas {

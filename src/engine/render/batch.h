@@ -1,8 +1,12 @@
 // Gathers textured quads and draws them in order, with one call for each run that shares a texture and a state.
 // Positions are in pixels from the top-left corner.
+//
+// A frame is gathered whole before anything is drawn. What a later opaque quad hides wholly is then left out, and
+// what is left is compared with the last frame drawn: when the two are the same, nothing needs drawing again.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -18,10 +22,29 @@ class Batch {
   Batch& operator=(const Batch&) = delete;
   ~Batch();
 
+  // What the last frame drew.
+  struct Counts {
+    int draws = 0;  // calls that draw
+    int quads = 0;
+    double pixels = 0;         // covered, counting each layer
+    double blendedPixels = 0;  // of those, the ones blended with what lay beneath
+    int hidden = 0;            // quads and raw draws left out under an opaque quad
+  };
+
   // Draws `region` over the image of `area`, cut to `clip`, which lies on whole pixels.
   void Add(const Affine& toPixels, const Rect& area, const Region& region, Color color, Blend blend, const Rect& clip);
-  // Sets all the state that it needs, so anything may have drawn before it.
+  // `draw` calls GL itself, in its place among the quads, within `shown`. It is always drawn unless it is hidden,
+  // since what it shows is not known here.
+  void AddRaw(const Rect& shown, std::function<void()> draw);
+  // Leaves out what is hidden, and tells whether what is left differs from what was drawn last.
+  bool Settle();
+  // Draws what is gathered, and keeps it to compare the next frame with. Sets all the state that it needs.
   void Flush(Vec2 screen);
+  // Forgets what is gathered, which the screen shows already.
+  void Discard();
+  const Counts& Drawn() const { return drawn_; }
+  // For a raw draw while it draws: whether what it would draw in `pixels` is hidden beneath an opaque quad after it.
+  bool Hides(const Rect& pixels) const;
 
  private:
   struct Vertex {
@@ -42,7 +65,18 @@ class Batch {
     State state;
     int first = 0;
     int count = 0;
+    int raw = -1;  // or an index of raws_, for a run of no vertices
+
+    bool operator==(const Run&) const = default;
   };
+
+  struct Raw {
+    Rect shown;
+    std::function<void()> draw;
+    std::vector<Rect> coveredBy;  // the opaque quads drawn after it that Settle looked at
+  };
+
+  void DropHidden();
 
   Shader shader_{"quad"};
   unsigned vertexArray_ = 0;
@@ -50,6 +84,12 @@ class Batch {
   unsigned unfiltered_ = 0;  // a sampler
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
+  std::vector<Raw> raws_;
+  std::vector<Vertex> lastVertices_;
+  std::vector<Run> lastRuns_;
+  Counts drawn_;
+  int hidden_ = 0;
+  const Raw* drawing_ = nullptr;
 };
 
 }  // namespace quillon

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_layout.h"
+#include "engine/render/texture.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/image.h"
 
@@ -59,7 +60,7 @@ Painter::Painter()
 
 Painter::~Painter() = default;
 
-void Painter::Paint(const Stage& stage) {
+bool Painter::Paint(const Stage& stage, bool always) {
   screen_ = stage.ScreenSize();
   pixelsPerUnit_ = screen_.x / stage.CanvasSize().x;
   atlas_->BeginFrame();
@@ -68,15 +69,34 @@ void Painter::Paint(const Stage& stage) {
   stage.Draw(*this);
   surveying_ = false;
   atlas_->Settle();
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
   stage.Draw(*this);
-  batch_->Flush(screen_);
-  if (++frames_ % kFramesBetweenLooks != 0) return;
-  std::vector<std::pair<const Sprite*, float>> sprites;
-  CollectSprites(stage.Root(), {glm::mat2(pixelsPerUnit_), Vec2(0)}, sprites);
-  atlas_->Expect(sprites);
+  // A texture written since the last frame drawn may hold new pixels where the old quads still point.
+  const bool changed = batch_->Settle() || screen_ != lastScreen_ || Texture::TexelsWritten() != lastTexelsWritten_;
+  ++tally_.frames;
+  if (always || changed) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batch_->Flush(screen_);
+    lastScreen_ = screen_;
+    lastTexelsWritten_ = Texture::TexelsWritten();
+    const Batch::Counts& counts = batch_->Drawn();
+    ++tally_.drawn;
+    tally_.draws = counts.draws;
+    tally_.quads = counts.quads;
+    tally_.pixels = counts.pixels;
+    tally_.blendedPixels = counts.blendedPixels;
+    tally_.hidden = counts.hidden;
+  } else {
+    batch_->Discard();
+  }
+  tally_.texelsWritten = Texture::TexelsWritten();
+  if (++frames_ % kFramesBetweenLooks == 0) {
+    std::vector<std::pair<const Sprite*, float>> sprites;
+    CollectSprites(stage.Root(), {glm::mat2(pixelsPerUnit_), Vec2(0)}, sprites);
+    atlas_->Expect(sprites);
+  }
+  return always || changed;
 }
 
 Rect Painter::ToPixels(const Rect& onCanvas) const {
@@ -155,18 +175,31 @@ void Painter::DrawGlyph(const Placement& placement, const PlacedCharacter& chara
               Blend::Normal, ToPixels(placement.clip));
 }
 
-void Painter::DrawRaw(const Placement& placement, const std::function<void(Vec2)>& draw) {
+bool Painter::Hides(const Placement& placement, const Rect& area) const {
+  const Rect reached = ToPixels(placement.transform.Bounds(area));
+  return batch_->Hides({reached.min - 1.f, reached.max + 1.f});
+}
+
+void Painter::DrawRaw(const Placement& placement, std::function<void(Vec2)> draw) {
+  DrawRaw(placement, {{0, 0}, placement.size}, std::move(draw));
+}
+
+void Painter::DrawRaw(const Placement& placement, const Rect& reach, std::function<void(Vec2)> draw) {
   const Rect view = ToPixels(placement.transform.Bounds({{0, 0}, placement.size}));
   const Rect shown = view.Intersection(ToPixels(placement.clip));
-  if (surveying_ || shown.Empty()) return;
-  batch_->Flush(screen_);
-  const auto set = [this](auto function, const Rect& rect) {
-    function(ToInt(rect.min.x), ToInt(screen_.y - rect.max.y), ToInt(rect.Size().x), ToInt(rect.Size().y));
-  };
-  set(glViewport, view);
-  set(glScissor, shown);
-  glEnable(GL_SCISSOR_TEST);
-  draw(view.Size());
+  // A pixel more on every side, for what rounding may add.
+  const Rect reached = ToPixels(placement.transform.Bounds(reach));
+  const Rect touched = Rect{reached.min - 1.f, reached.max + 1.f}.Intersection(shown);
+  if (surveying_ || touched.Empty()) return;
+  batch_->AddRaw(touched, [height = screen_.y, view, shown, draw = std::move(draw)] {
+    const auto set = [height](auto function, const Rect& rect) {
+      function(ToInt(rect.min.x), ToInt(height - rect.max.y), ToInt(rect.Size().x), ToInt(rect.Size().y));
+    };
+    set(glViewport, view);
+    set(glScissor, shown);
+    glEnable(GL_SCISSOR_TEST);
+    draw(view.Size());
+  });
 }
 
 }  // namespace quillon

@@ -24,8 +24,23 @@ class Painter {
   Painter();
   ~Painter();
 
-  // Draws one whole frame, of the stage's screen size, into the bound framebuffer.
-  void Paint(const Stage& stage);
+  // What frames have cost since the painter was made.
+  struct Tally {
+    uint64_t frames = 0;  // that were painted
+    uint64_t drawn = 0;   // of those, the ones that drew, where the others found nothing changed
+    int draws = 0;        // these five are of the last frame drawn
+    int quads = 0;
+    double pixels = 0;  // covered by quads and raw draws, counting every layer
+    double blendedPixels = 0;
+    int hidden = 0;  // quads and raw draws left out under an opaque quad
+    uint64_t texelsWritten = 0;
+  };
+
+  // Draws one whole frame, of the stage's screen size, into the bound framebuffer. Unless `always`, a frame that would
+  // show exactly what the last frame drawn showed is not drawn, and returns false: the framebuffer, or the screen,
+  // holds it already. Raw draws are always drawn, unless hidden beneath an opaque quad.
+  bool Paint(const Stage& stage, bool always = true);
+  const Tally& Counted() const { return tally_; }
 
   // However thin the area, it covers at least a pixel.
   void Fill(const Placement& placement, const Rect& area, Color color, Blend blend = Blend::Normal);
@@ -38,11 +53,16 @@ class Painter {
   void DrawGlyph(const Placement& placement, const PlacedCharacter& character, Color color, float outline = 0,
                  Vec2 offset = {0, 0});
 
-  // Draws what is batched, then lets `draw` call GL itself. The viewport is the node's rectangle, whose size in pixels
-  // it is told, and the scissor is the clip. It must leave the framebuffer bound as it found it.
-  void DrawRaw(const Placement& placement, const std::function<void(Vec2 pixels)>& draw);
+  // Lets `draw` call GL itself, in its place among the rest. The viewport is the node's rectangle, whose size in pixels
+  // it is told, and the scissor is the clip. It must leave the framebuffer bound as it found it. It is called once the
+  // whole frame has been gathered, so it must hold copies of what lives only while the stage is drawn.
+  void DrawRaw(const Placement& placement, std::function<void(Vec2 pixels)> draw);
+  // As above, for a draw that leaves all but `reach`, in the node's space, as it was: what hides that, hides it.
+  void DrawRaw(const Placement& placement, const Rect& reach, std::function<void(Vec2 pixels)> draw);
   // For use within DrawRaw.
   MeshPainter& Meshes() const { return *meshes_; }
+  // Within DrawRaw: whether what would be drawn over `area`, in the node's space, is hidden beneath an opaque quad.
+  bool Hides(const Placement& placement, const Rect& area) const;
 
  private:
   Rect ToPixels(const Rect& onCanvas) const;
@@ -57,6 +77,9 @@ class Painter {
   Vec2 screen_{1};
   float pixelsPerUnit_ = 1;
   uint64_t frames_ = 0;
+  Tally tally_;
+  Vec2 lastScreen_{0};
+  uint64_t lastTexelsWritten_ = 0;
   bool surveying_ = false;  // only noting the sprites that the frame will draw
 };
 

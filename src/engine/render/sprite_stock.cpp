@@ -31,6 +31,7 @@ SpriteStock::Pixels Shrunk(SpriteStock::Pixels pixels, int halvings) {
   for (; pixels.halvings < halvings; ++pixels.halvings) {
     if (std::min(pixels.texels.size.x, pixels.texels.size.y) > 1) pixels.texels = pixels.texels.Halved();
   }
+  pixels.solid = pixels.texels.SolidPart();
   return pixels;
 }
 

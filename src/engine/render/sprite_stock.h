@@ -20,6 +20,7 @@ class SpriteStock {
   struct Pixels {
     Texels texels{{1, 1}, {0}};
     bool opaque = false;
+    Rect solid;  // in texels: see Texels::SolidPart
     int halvings = 0;
   };
   using Wanted = std::pair<const Sprite*, int>;  // a sprite and how often it is halved

@@ -54,6 +54,33 @@ bool Texels::IsOpaque() const {
   return std::ranges::all_of(values, [](uint32_t texel) { return texel >= 0xFF000000; });
 }
 
+Rect Texels::SolidPart() const {
+  const auto opaque = [this](int x, int y) { return values[static_cast<size_t>(y) * size.x + x] >= 0xFF000000; };
+  const glm::ivec2 middle = size / 2;
+  if (values.size() != static_cast<size_t>(size.x) * size.y || size.x < 1 || size.y < 1 ||
+      !opaque(middle.x, middle.y)) {
+    return {};
+  }
+  int left = middle.x;
+  int right = middle.x + 1;
+  while (left > 0 && opaque(left - 1, middle.y)) --left;
+  while (right < size.x && opaque(right, middle.y)) ++right;
+  const auto rowIsOpaque = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  int top = middle.y;
+  int bottom = middle.y + 1;
+  while (top > 0 && rowIsOpaque(top - 1)) --top;
+  while (bottom < size.y && rowIsOpaque(bottom)) ++bottom;
+  // Beyond the picture's own edge, filtering finds its last texel again; within it, the one beside.
+  const Rect solid{{left + (left > 0 ? 1 : 0), top + (top > 0 ? 1 : 0)},
+                   {right - (right < size.x ? 1 : 0), bottom - (bottom < size.y ? 1 : 0)}};
+  return solid.Empty() ? Rect{} : solid;
+}
+
 Texture::Texture(glm::ivec2 size) : size_(size) {
   glGenTextures(1, &id_);
   Bind();
@@ -63,9 +90,14 @@ Texture::Texture(glm::ivec2 size) : size_(size) {
   SetRepeats(false);
 }
 
-Texture::~Texture() { glDeleteTextures(1, &id_); }
+Texture::~Texture() {
+  // A texture made later may take this one's place in memory, and hold other pixels.
+  ++texelsWritten_;
+  glDeleteTextures(1, &id_);
+}
 
 void Texture::Write(glm::ivec2 corner, const Texels& texels) {
+  texelsWritten_ += texels.values.size();
   Bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, texels.size.x, texels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                   texels.values.data());

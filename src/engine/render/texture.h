@@ -19,6 +19,9 @@ struct Texels {
 
   Texels Halved() const;
   bool IsOpaque() const;
+  // An upright rectangle of texels round the middle that are all opaque, and whose neighbours are too, so that
+  // filtering mixes in nothing clear: the part that hides what lies beneath. Empty where the middle is not opaque.
+  Rect SolidPart() const;
 
   glm::ivec2 size{0};
   std::vector<uint32_t> values;
@@ -41,9 +44,14 @@ class Texture {
   glm::ivec2 Size() const { return size_; }
   unsigned Id() const { return id_; }
 
+  // How many texels have been written into textures so far, by any of them, and how many textures let go: while it
+  // stands still, every texture that a frame drew from holds what it held.
+  static uint64_t TexelsWritten() { return texelsWritten_; }
+
  private:
   glm::ivec2 size_;
   unsigned id_ = 0;
+  static inline uint64_t texelsWritten_ = 0;
 };
 
 }  // namespace quillon

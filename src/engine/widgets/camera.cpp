@@ -1,6 +1,8 @@
 #include "engine/widgets/camera.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_map>
 
 #include "engine/render/mesh_painter.h"
 #include "engine/render/painter.h"
@@ -23,6 +25,20 @@ void VisitBeneath(const Node& parent, Color tint, const auto& visit) {
     }
     VisitBeneath<T>(*child, tint * child->tint, visit);
   }
+}
+
+// The box that holds every vertex of the mesh. A mesh keeps its address and its shape for the run.
+const std::pair<Vec3, Vec3>& BoundsOf(const Mesh& mesh) {
+  static std::unordered_map<const Mesh*, std::pair<Vec3, Vec3>> known;
+  const auto [bounds, added] = known.try_emplace(&mesh, Vec3(0), Vec3(0));
+  if (added && !mesh.vertices.empty()) {
+    bounds->second = {mesh.vertices.front().position, mesh.vertices.front().position};
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+      bounds->second = {glm::min(bounds->second.first, vertex.position),
+                        glm::max(bounds->second.second, vertex.position)};
+    }
+  }
+  return bounds->second;
 }
 
 }  // namespace
@@ -78,9 +94,42 @@ void Camera::Describe(Fields& fields) {
   fields.Value("main", isMain_);
 }
 
+// In the node's space, what an instance of the draw may cover. Every mesh is placed without perspective, so none
+// reaches beyond the corners of its box, as its matrix places them.
+Rect Camera::ReachOf(const MeshDraw& draw, const Mat4& matrix) const {
+  const auto& [low, high] = BoundsOf(*draw.mesh);
+  const glm::mat3 linear(matrix);
+  const Vec3 centre = linear * ((low + high) / 2.f);
+  const Vec3 half = glm::abs(linear[0]) * (high.x - low.x) / 2.f + glm::abs(linear[1]) * (high.y - low.y) / 2.f +
+                    glm::abs(linear[2]) * (high.z - low.z) / 2.f;
+  const Vec2 middle = Vec2(matrix[3]) + Vec2(centre);
+  const Rect view = View();
+  const Vec2 size = node().Size();
+  const auto local = [&](Vec2 point) { return Vec2(point.x - view.min.x, view.max.y - point.y) / view.Size() * size; };
+  const Vec2 corner = local(middle - Vec2(half));
+  const Vec2 opposite = local(middle + Vec2(half));
+  return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
 void Camera::Draw(Painter& painter, const Placement& placement) {
-  painter.DrawRaw(placement,
-                  [&](Vec2) { painter.Meshes().Paint(Draws(placement.tint), View(), Stage::Current().Time()); });
+  std::vector<MeshDraw> draws = Draws(placement.tint);
+  Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const MeshDraw& draw : draws) {
+    for (const Mat4& matrix : draw.instances) {
+      const Rect one = ReachOf(draw, matrix);
+      reach = {glm::min(reach.min, one.min), glm::max(reach.max, one.max)};
+    }
+  }
+  if (reach.Empty()) return;
+  // What a sheet hides wholly is left out, and only what shows beside it is drawn.
+  painter.DrawRaw(placement, reach, [this, &painter, placement, draws = std::move(draws)](Vec2) mutable {
+    for (MeshDraw& draw : draws) {
+      std::erase_if(draw.instances,
+                    [&](const Mat4& matrix) { return painter.Hides(placement, ReachOf(draw, matrix)); });
+    }
+    std::erase_if(draws, [](const MeshDraw& draw) { return draw.instances.empty(); });
+    painter.Meshes().Paint(draws, View(), Stage::Current().Time());
+  });
 }
 
 void Camera::OnCreate() {

@@ -42,6 +42,7 @@ class Camera : public Space {
 
  private:
   Rect View() const;
+  Rect ReachOf(const MeshDraw& draw, const Mat4& matrix) const;
   void Forward(void (Behaviour::*callback)(const PointerEvent&), const PointerEvent& event) const;
 
   static inline Handle<Camera> main_;
