@@ -1,5 +1,6 @@
 #include "services/sdk_doubles.h"
 #include "support/game_test.h"
+#include "ui/kit/bars.h"
 #include "ui/map/map_canvas.h"
 #include "ui/map/map_space.h"
 #include "world/being/draws.h"
@@ -187,6 +188,23 @@ TEST_F(Map, NamesPinsAndPlaquesFadeWhereABarOrTheWindowsEdgeWouldCutThem) {
   Wait(1);
   EXPECT_EQ(Opacity(At("C0/Name")), 1);
   EXPECT_TRUE(std::ranges::all_of(FindAll("tf_UI/goods/item"), [](const Node* pin) { return Opacity(*pin) == 1; }));
+}
+
+TEST_F(Map, AContinentsNameSlidesDownItsShoreOutOfTheBarsWay) {
+  EnterWorld([](D_Main& fresh) { fresh.guide = 4; });
+  const Node& name = At("C5/Name");
+  const float resting = name.position.y;
+  MapCanvas::nInstace->LookAt(Geography::Shipped().size);
+  Wait(1);
+  EXPECT_EQ(Opacity(name), 1);
+  EXPECT_GT(name.position.y, resting);
+  const Rect bounds = ClearOfBars::Extent(name);
+  for (const Rect& bar : Bar::Areas()) EXPECT_TRUE(bounds.Intersection(bar).Empty());
+  EXPECT_TRUE(At("C5").CanvasBounds().Intersection(bounds) == bounds);
+
+  MapCanvas::nInstace->LookAt(Land(5).centre);
+  Wait(1);
+  EXPECT_NEAR(name.position.y, resting, 0.5f);
 }
 
 TEST_F(Map, NamesTooSmallToReadFadeAsTheViewZoomsOutAndBackAsItArrives) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -12,7 +13,11 @@ namespace {
 
 // A fade takes this long from one end to the other.
 constexpr float kFadeSeconds = 0.2f;
-// What a text's ink may pass its box by, so that a name that merely touches a bar's edge stands.
+// A sliding name closes most of the way to its place in this time.
+constexpr float kGlideSeconds = 0.05f;
+// The places that a sliding name tries lie this far apart, in its parent's units.
+constexpr float kSlideStep = 16;
+// What a text's ink may pass its box by, so that a name that merely touches the window's edge stands.
 constexpr float kTolerance = 2;
 
 std::vector<Handle<Bar>>& Bars() {
@@ -33,9 +38,10 @@ void Cover(const Node& node, std::vector<Rect>& areas) {
   for (const Node* child : node.Children()) Cover(*child, areas);
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return !Rect{a.min + kTolerance, a.max - kTolerance}.Intersection(b).Empty();
-}
+// What stands on a view keeps this far from a bar, so that it never seems to touch one.
+constexpr float kGap = 10;
+
+bool Overlap(const Rect& a, const Rect& b) { return !Rect{a.min - kGap, a.max + kGap}.Intersection(b).Empty(); }
 
 // The size at which a text of `font` is drawn, in units of the canvas.
 float DrawnSize(const Node& node, float font) {
@@ -104,25 +110,60 @@ Rect ClearOfBars::Extent(const Node& node) {
 }
 
 bool ClearOfBars::IsClear(const Node& node, const std::vector<Rect>& bars) {
-  const Rect extent = Extent(node);
+  return !HasSmallText(node) && IsOpen(Extent(node), bars);
+}
+
+bool ClearOfBars::IsOpen(const Rect& extent, const std::vector<Rect>& bars) {
   if (extent.Empty()) return true;
   const Rect window{{0, 0}, Stage::Current().CanvasSize()};
   const Rect inner{extent.min + kTolerance, extent.max - kTolerance};
   if (inner.Intersection(window) != inner) return false;
-  if (std::ranges::any_of(bars, [&](const Rect& bar) { return Overlap(extent, bar); })) return false;
-  return !HasSmallText(node);
+  return std::ranges::none_of(bars, [&](const Rect& bar) { return Overlap(extent, bar); });
 }
 
+void ClearOfBars::Describe(Fields& fields) { fields.Value("slide", slide); }
+
+void ClearOfBars::OnCreate() { rest_ = node().position; }
+
 void ClearOfBars::OnActivate() {
+  if (Slides()) {
+    offset_ = Place().value_or(offset_);
+    node().position.y = rest_.y + offset_;
+  }
   opacity_ = IsClear(node(), Bar::Areas()) ? 1.f : 0.f;
   node().tint.a = opacity_;
 }
 
 void ClearOfBars::OnFrame(float seconds) {
-  const float wanted = IsClear(node(), Bar::Areas()) ? 1.f : 0.f;
+  const std::optional<float> place = Place();
+  if (place && Slides()) {
+    offset_ += (*place - offset_) * std::min(1.f, seconds / kGlideSeconds);
+    node().position.y = rest_.y + offset_;
+  }
+  const float wanted = place && !HasSmallText(node()) ? 1.f : 0.f;
   const float step = seconds / kFadeSeconds;
   opacity_ = wanted > opacity_ ? std::min(wanted, opacity_ + step) : std::max(wanted, opacity_ - step);
   node().tint.a = opacity_;
+}
+
+std::optional<float> ClearOfBars::Place() const {
+  const std::vector<Rect> bars = Bar::Areas();
+  const Rect extent = Extent(node());
+  if (!Slides()) return IsOpen(extent, bars) ? std::optional(0.f) : std::nullopt;
+  // It may slide so far as its ground reaches, and takes the place nearest to where it rests.
+  const float units = node().Parent()->ToCanvas().linear[1][1];
+  const Rect ground = node().Parent()->CanvasBounds();
+  const int steps = static_cast<int>(std::max(-slide.x, slide.y) / kSlideStep);
+  for (int step = 0; step <= steps; ++step) {
+    for (const float offset : {step * kSlideStep, -step * kSlideStep}) {
+      if (offset < slide.x || offset > slide.y || (step == 0 && offset < 0)) continue;
+      const Vec2 shift{0, (offset - offset_) * units};
+      const Rect moved{extent.min + shift, extent.max + shift};
+      if (offset != 0 && (moved.min.y < ground.min.y || moved.max.y > ground.max.y)) continue;
+      if (IsOpen(moved, bars)) return offset;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 // small to read.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -23,7 +24,8 @@ class Bar : public Behaviour {
   void OnDestroy() override;
 };
 
-// On a node that stands on a view: fades it out while it is not clear.
+// On a node that stands on a view: fades it out while it is not clear. With a `slide`, it first moves up or down, as
+// far as its parent reaches, to the nearest place that is clear.
 class ClearOfBars : public Behaviour {
  public:
   // The node and its children on show: the bounds of its pictures and texts, on the canvas.
@@ -31,13 +33,24 @@ class ClearOfBars : public Behaviour {
   // Nothing of it lies under a bar or beyond the window, and no text of it is drawn below the smallest size.
   static bool IsClear(const Node& node, const std::vector<Rect>& bars);
 
+  void Describe(Fields& fields) override;
+
   static constexpr float kSmallestFont = 32;
 
  protected:
+  void OnCreate() override;
   void OnActivate() override;
   void OnFrame(float seconds) override;
 
  private:
+  static bool IsOpen(const Rect& extent, const std::vector<Rect>& bars);
+  bool Slides() const { return slide.x != 0 || slide.y != 0; }
+  // The offset from where it rests at which it is clear, if any.
+  std::optional<float> Place() const;
+
+  Vec2 slide{0};  // how far it may move up and down: the least offset and the most, in its parent's units
+  Vec3 rest_{0};
+  float offset_ = 0;
   float opacity_ = 1;
 };
 
