@@ -107,7 +107,7 @@ TEST_F(Map, WhatHappensOutOfSightIsOnTheMapButDoesNotPlayLater) {
   Start();
   world().Set_Map_HM();
   Wait(0.1f);
-  EXPECT_FALSE(world().map.datas_HM.Empty());
+  EXPECT_THAT(world().map.datas_HM.Markers(), Not(IsEmpty()));
   View().ShowAnima(C_Enume::MapAnimal::打架, Land(0).slots[0]);
   ChangeView();
   EXPECT_THAT(CardOf("tf_UI/hms/item"), ElementsAre("辅助生灵功德成圣", "鸿蒙紫气"));

@@ -1,9 +1,6 @@
 // What beings do with their years: travel, searches, hunts and fights, and the deeds that change the world.
-#include "world/behaviour/hunt_index.h"
-#include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/behaviour/npc_ai_manager.h"
-#include "world/behaviour/roster.h"
 #include "world/fight/game_fun.h"
 #include "world_fixture.h"
 
@@ -16,6 +13,7 @@ using C_Enume::road_item;
 using P = C_Enume::figure_prop;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Conduct : public WorldFixture {
@@ -141,9 +139,9 @@ TEST_F(Conduct, AHunterPrefersLandsThenLostTreasuresAndSparesTheStrong) {
   EXPECT_EQ(chosen(), std::pair(2, weak.caveID));
 }
 
-// Within a turn the hunter passes over the packed elements of lands and of treasures, and weighs a thing made during
-// the turn as well. A hunter without a land looks at lands first, so treasures are tried while there are none.
-TEST_F(Conduct, AHunterInATurnWeighsTheThingsOfItsElementsInTheirOrder) {
+// A hunter weighs the lands and treasures of the elements that suit it in the table's order, a thing made since as
+// well. A hunter without a land looks at lands first, so treasures are tried while there are none.
+TEST_F(Conduct, AHunterWeighsTheThingsOfItsElementsInTheirOrder) {
   const auto expectInOrder = [&](int elem, auto hold, std::vector<int> elems, std::vector<int> unsuitable, int late) {
     D_Npc& hunter = AddBeing(3);
     hunter.elem = elem;
@@ -152,7 +150,6 @@ TEST_F(Conduct, AHunterInATurnWeighsTheThingsOfItsElementsInTheirOrder) {
       const int id = hold(thing);
       if (std::ranges::find(unsuitable, thing) == unsuitable.end()) suitable.push_back(id);
     }
-    const HuntIndex turn;
     for (int64_t draw = 0; draw < std::ssize(suitable); ++draw) {
       Act(hunter, NpcStep::抢夺, {draw});
       EXPECT_EQ(hunter.aiData.target, suitable[draw]) << elem << ", " << draw;
@@ -177,31 +174,12 @@ TEST_F(Conduct, AHunterInATurnWeighsTheThingsOfItsElementsInTheirOrder) {
   };
   using C_Enume::kNoElement;
   expectInOrder(1, heldTreasure, {2, 1, kNoElement, 3, 1}, {2, 3}, 1);
-  // Of no element, of none in the table and of one far beyond the others too.
+  // Of no element, and of one that the table of elements does not have.
   expectInOrder(3, heldLand, {2, 4, kNoElement, 100, 3, 1, 1}, {4, 100}, 2);
 }
 
-// An element can suit that lies beyond what the packed elements cover; then the hunter asks the table for every land.
-TEST_F(Conduct, AHunterInATurnWeighsALandOfAnElementFarBeyondTheOthers) {
-  tables().elemItem.Edit(3).elem_able.push_back(200);
-  D_Npc& hunter = AddBeing(3);
-  hunter.elem = 3;
-  std::vector<int> lands;
-  for (const int elem : {100, 200, 3, 4}) {
-    D_Cave& land = AddLand(2);
-    land.elem = elem;
-    world().Set_Cave_Director(AddBeing(1), land);
-    lands.push_back(land.id);
-  }
-  const HuntIndex turn;
-  Act(hunter, NpcStep::抢夺, {1});
-  EXPECT_EQ(hunter.aiData.target, lands[2]) << "the far element comes first, the one of its own second";
-  Act(hunter, NpcStep::抢夺, {0});
-  EXPECT_EQ(hunter.aiData.target, lands[1]);
-}
-
-// Within a turn the hunter knows the holders from the index, which must follow every change of hands.
-TEST_F(Conduct, AHunterInATurnSeesEveryChangeOfALandsHolder) {
+// A hunter knows the holders from the index of land holders, which must follow every change of hands.
+TEST_F(Conduct, AHunterSeesEveryChangeOfALandsHolder) {
   D_Npc& hunter = AddBeing(3);
   D_Npc& first = AddBeing(1);
   D_Npc& second = AddBeing(1);
@@ -209,10 +187,12 @@ TEST_F(Conduct, AHunterInATurnSeesEveryChangeOfALandsHolder) {
   const D_Cave& west = AddLand(2);
   world().Set_Cave_Director(first, east);
   world().Set_Cave_Director(second, west);
-  const HuntIndex turn;
   const auto holders = [&] {
     std::vector<int> ids;
-    for (const HuntIndex::Land& land : HuntIndex::Of(world().dCave)->All()) ids.push_back(land.held ? land.holder : 0);
+    for (const D_Cave& land : world().dCave) {
+      const D_Npc* holder = D_Main::GetCave_Npc(land);
+      ids.push_back(holder ? holder->id : 0);
+    }
     return ids;
   };
   EXPECT_THAT(holders(), ElementsAre(first.id, second.id));
@@ -230,18 +210,32 @@ TEST_F(Conduct, AHunterInATurnSeesEveryChangeOfALandsHolder) {
   EXPECT_THAT(holders(), ElementsAre(second.id, 0)) << "it came back to a land whose last holder it was";
 }
 
-// A land that changes hands during a turn is packed again whole, and is found under the element that it has then.
-TEST_F(Conduct, AHunterInATurnLooksForALandUnderTheElementThatItHadWhenItLastChangedHands) {
+// A holder named behind the world record's back is missing from the index, and its recount names the land.
+TEST_F(Conduct, TheRecountOfLandHoldersFindsAHolderThatTheIndexMissed) {
+  D_Npc& holder = AddBeing();
+  AddLand();
+  const D_Cave& land = AddLand();
+  world().Set_Cave_Director(AddBeing(), land);
+  world().RecountHolders();
+  holder.caveID = AddLand().id;
+  try {
+    world().RecountHolders();
+    ADD_FAILURE() << "the recount passed";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr(fmt::format("for blessed land {},", holder.caveID)));
+  }
+}
+
+// A land whose element has changed is found under the element that it has now.
+TEST_F(Conduct, AHunterLooksForALandUnderTheElementThatItHasNow) {
   D_Npc& hunter = AddBeing(3);
   hunter.elem = 3;
   D_Cave& land = AddLand(2);
   land.elem = 4;
   world().Set_Cave_Director(AddBeing(1), land);
-  const HuntIndex turn;
   Act(hunter, NpcStep::抢夺);
   EXPECT_EQ(hunter.aiData.step, NpcStep::空闲) << "a land of another element";
   land.elem = 3;
-  world().Set_Cave_Director(AddBeing(1), land);
   Act(hunter, NpcStep::抢夺, {0});
   EXPECT_EQ(hunter.aiData.target, land.id);
 }
@@ -267,34 +261,6 @@ TEST_F(Conduct, ARobberyCanKillEitherSide) {
   Pursue(robber, {0, 0});
   EXPECT_TRUE(robber.IsAlive()) << "it does not fight itself";
   EXPECT_THAT(robber.goods, ElementsAre(prize.id));
-}
-
-TEST_F(Conduct, HuntersOfTheSameYearSeeThatAHolderHasBeenRobbed) {
-  D_Npc& robber = AddBeing(3);
-  D_Npc& holder = AddBeing(1);
-  D_Goods& prize = AddTreasure(2);
-  prize.att = 1;
-  prize.SetDirector(holder);
-  const KnownPowers turn;
-  const float armed = KnownPowers::Of(holder.id);
-  robber.SetFindGoods(prize);
-  Pursue(robber, {999, 1999});
-  EXPECT_EQ(KnownPowers::Of(holder.id), armed - 1);
-}
-
-// Ids with a gap among them, and a being born after the turn began.
-TEST_F(Conduct, AHunterKnowsWhichHoldersExistAsTheTableDoes) {
-  const int first = AddBeing().id;
-  AddBeing();
-  D_Npc stray;
-  stray.id = first + 5;
-  world().npcList.Put(std::move(stray));
-  const KnownPowers turn;
-  KnownPowers::Forget(first + 2);
-  const int later = AddBeing().id;
-  for (const int id : {first, first + 1, first + 2, first + 5, later, 0, -1, later + 1}) {
-    EXPECT_EQ(KnownPowers::Exists(id), world().npcList.contains(id)) << id;
-  }
 }
 
 TEST_F(Conduct, AHeldLandIsRobbedOnlyWhileItsSlotIsMarked) {
@@ -367,83 +333,22 @@ TEST_F(Conduct, ATeacherReachesOnlyLesserBeingsOfTheCircleDrawn) {
   EXPECT_EQ(std::pair(kin.exp, stranger.exp), std::pair(10, 10));
 }
 
+// The dead among them too.
 TEST_F(Conduct, EveryPupilInACrowdIsDrawnByItsOwnNumber) {
-  const D_Npc& teacher = AddBeing(2);
-  std::vector<int> pupils;
-  // Long enough for the draw to skip runs of every length that it uses.
-  for (int index = 0; index < 2'500; ++index) {
-    const D_Npc& npc = AddBeing(index > 150 && index % 3 == 0 ? 1 : 2);
-    if (npc.Level == 1) pupils.push_back(npc.id);
+  world().LockingRoad = {road_item::教化之道};
+  D_Npc& teacher = AddBeing(2);
+  std::vector<const D_Npc*> pupils;
+  for (int index = 0; index < 400; ++index) {
+    D_Npc& npc = AddBeing(index > 150 && index % 3 == 0 ? 1 : 2);
+    if (npc.Level != 1) continue;
+    npc.InitProp(P::根骨, 205);
+    if (index % 5 == 0) npc.death = 1;
+    pupils.push_back(&npc);
   }
-  Roster roster;
-  const auto drawEach = [&] {
-    for (int64_t draw = 0; draw < std::ssize(pupils); ++draw) {
-      Script({draw});
-      ASSERT_EQ(roster.DrawPupil(teacher, C_Enume::cductType::同族).id, pupils[draw]) << draw;
-    }
-  };
-  ASSERT_TRUE(roster.HasPupil(teacher, C_Enume::cductType::同族));
-  drawEach();
-
-  // Beings that rise or fall during the turn are counted where they now stand.
-  for (size_t position = 5; position < world().npcList.size(); position += 11) {
-    D_Npc& npc = world().npcList.Nth(position);
-    npc.Level = npc.Level == 1 ? 2 : 1;
-    roster.Update(position, npc);
+  for (int64_t draw = 0; draw < std::ssize(pupils); ++draw) {
+    Act(teacher, NpcStep::指点生灵, {0, draw});
+    ASSERT_EQ(pupils[draw]->exp, 10) << draw;
   }
-  pupils.clear();
-  for (const D_Npc& npc : world().npcList) {
-    if (npc.Level == 1) pupils.push_back(npc.id);
-  }
-  drawEach();
-}
-
-// Three races and three forces, none of each included, and a few forces of large ids, at four levels; then some
-// beings move between them.
-TEST_F(Conduct, TheRosterCountsEveryCircleAsAWalkOverTheBeingsWould) {
-  using C_Enume::cductType;
-  for (int index = 0; index < 90; ++index) {
-    D_Npc& npc = AddBeing(1 + index % 4);
-    npc.race = index / 4 % 3;
-    npc.force = index % 30 == 0 ? 9'000 + index : 100 + index / 12 % 3 - 1;
-  }
-  const auto inCircle = [](const D_Npc& teacher, const D_Npc& npc, int circle) {
-    const bool race = npc.race == teacher.race;
-    const bool force = npc.force == teacher.force;
-    if (npc.Level >= teacher.Level) return false;
-    return circle == cductType::同族 ? race : circle == cductType::同势 ? force : !race && !force;
-  };
-  const auto expectAsWalked = [&](const Roster& roster) {
-    for (const D_Npc& teacher : world().npcList) {
-      for (const int circle : {cductType::同族, cductType::同势, cductType::他人}) {
-        const D_Npc* last = nullptr;
-        int64_t count = 0;
-        for (const D_Npc& npc : world().npcList) {
-          if (inCircle(teacher, npc, circle)) ++count, last = &npc;
-        }
-        ASSERT_EQ(roster.Pupils(teacher, circle), count) << teacher.id << " in " << circle;
-        if (count == 0) continue;
-        Script({count - 1});
-        ASSERT_EQ(roster.DrawPupil(teacher, circle).id, last->id) << teacher.id << " in " << circle;
-      }
-    }
-  };
-
-  const auto move = [&](Roster& roster, size_t first) {
-    for (size_t position = first; position < world().npcList.size(); position += 7) {
-      D_Npc& npc = world().npcList.Nth(position);
-      npc.Level = 1 + (npc.Level + 1) % 4;
-      npc.race = (npc.race + 1) % 3;
-      if (position % 2 == 0) npc.force = 0;
-      roster.Update(position, npc);
-    }
-  };
-
-  Roster roster;
-  move(roster, 0);
-  expectAsWalked(roster);
-  move(roster, 3);
-  expectAsWalked(roster);
 }
 
 TEST_F(Conduct, ForcesAreFoundedToOnePastTheLimit) {
@@ -534,8 +439,7 @@ TEST_F(Map, ALayerIsRebuiltOnlyWhenMarkedAndShowsOnlyInnateThings) {
   EXPECT_EQ(layer.Revision(), revision);
 }
 
-// A search passes over far slots by one coordinate, many at a time; it must still find whatever its distance puts
-// within reach, wherever the slot stands among the others and after others have gone.
+// The searches go by distance alone, to the very edge of reach, and pass over what has been taken.
 TEST(MapLayerReach, TheSearchesFindWhatTheDistanceReaches) {
   const Vec3 from{1000.5f, 2000.25f, 0};
   MapLayer layer;

@@ -77,6 +77,7 @@ void SensiblePlayer::Idle(int years) {
     const int year = world().nTime;
     RunYears(1);
     if (world().nTime == year) Fail("The clock is stuck in the year {}", year);
+    world().RecountHolders();
   }
   // Nobody reads them, and they would pile up.
   Toasts();

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -90,17 +89,11 @@ auto Random(const Items& items, int count, bool repeat, Weight weight) {
   return picks;
 }
 
-// Where the uniform pick below falls among `count` items, with the same draw; none, and no draw, for no items.
-inline std::optional<int64_t> RandomPlace(int64_t count) {
-  if (count <= 0) return std::nullopt;
-  return RulesChance().Below(count);
-}
-
 // A uniform pick, with the draw that a weight of 1 for each item would make. Null for no items.
 template <class Items>
 ItemOf<Items>* RandomOne(Items& items) {
-  const std::optional<int64_t> place = RandomPlace(std::ssize(items));
-  return place ? &*std::next(std::begin(items), *place) : nullptr;
+  if (std::empty(items)) return nullptr;
+  return &*std::next(std::begin(items), RulesChance().Below(std::ssize(items)));
 }
 
 // From `min` to `max`, both included, cut to `point` decimals.

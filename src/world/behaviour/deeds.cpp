@@ -1,13 +1,12 @@
 // The behaviours in which a being changes the world: sainthood, teaching, forces, building and forging.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
-#include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
-#include "world/behaviour/roster.h"
 #include "world/being/draws.h"
 #include "world/record/d_main.h"
 #include "world/units.h"
@@ -16,6 +15,7 @@
 namespace quillon {
 namespace {
 
+using C_Enume::cductType;
 using C_Enume::CourseType;
 using C_Enume::figure_prop;
 using C_Enume::NpcStep;
@@ -23,6 +23,8 @@ using C_Enume::peakType;
 using C_Enume::road_item;
 
 constexpr int kSainthoodEffect = 2;
+// The circles of pupils are numbered from 1.
+constexpr int kCircles = cductType::他人 + 1;
 
 // Positions among the args of the function that founds forces.
 constexpr size_t kFounderMerit = 1;
@@ -93,14 +95,23 @@ void D_Main::SetHoly_fail(D_Npc& npc) { npc.SetExp(Negate(npc.LevelRow().failExp
 void Npc_C_Npc::Attempt(D_Npc& npc) const {
   if (!World().HasRoad(road_item::教化之道)) return;
 
-  std::optional<Roster> outsideATurn;
-  const Roster& roster = Roster::Current() ? *Roster::Current() : outsideATurn.emplace();
-  const C_cduct_item* lesson = GameTool::Random(
-      Tables().cductItem, [&](const C_cduct_item& row) { return roster.HasPupil(npc, row.args) ? row.weight : 0; });
+  // Every lesser being, the dead too, by circle; one of the teacher's force and race is in both of those.
+  std::array<std::vector<D_Npc*>, kCircles> pupils;
+  for (std::vector<D_Npc*>& beings : pupils) beings.reserve(World().npcList.size());
+  for (D_Npc& being : World().npcList) {
+    if (being.Level >= npc.Level) continue;
+    if (being.force == npc.force) pupils[cductType::同势].push_back(&being);
+    if (being.race == npc.race) pupils[cductType::同族].push_back(&being);
+    if (being.force != npc.force && being.race != npc.race) pupils[cductType::他人].push_back(&being);
+  }
+  const auto circle = [&](int args) { return args > 0 && args < kCircles ? &pupils[args] : nullptr; };
+  const C_cduct_item* lesson = GameTool::Random(Tables().cductItem, [&](const C_cduct_item& row) {
+    const std::vector<D_Npc*>* beings = circle(row.args);
+    return beings && !beings->empty() ? row.weight : 0;
+  });
   if (!lesson) return;
 
-  D_Npc& pupil = roster.DrawPupil(npc, lesson->args);
-  KnownPowers::Forget(pupil.id);
+  D_Npc& pupil = **GameTool::RandomOne(*circle(lesson->args));
   if (lesson->prop == figure_prop::感悟) pupil.SetGW(Multiply(pupil.GetGW(), lesson->value));
   if (lesson->prop == figure_prop::修为) pupil.SetExp(Multiply(pupil.GetExp(), lesson->value));
 }

@@ -1,15 +1,9 @@
 // Taking things: choosing a blessed land or treasure, walking up to a target, and fighting its holder.
 #include <algorithm>
-#include <bit>
-#include <cmath>
-#include <optional>
-#include <span>
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
-#include "world/behaviour/hunt_index.h"
-#include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai.h"
 #include "world/fight/game_fun.h"
 #include "world/record/d_main.h"
@@ -22,139 +16,58 @@ using C_Enume::CourseType;
 using C_Enume::NpcStep;
 using C_Enume::objType;
 
-// What a hunt marks among the lands, a bit for each, in the order of the table. A crowded world hunts dozens of times a
-// year, over thousands of lands, so every hunt of the thread reuses the same lists, which only ever grow.
-struct Marks {
-  static constexpr size_t kWordBits = 64;
-
-  std::vector<uint64_t> words;
-  std::vector<uint32_t> unweighed;  // the lands whose holders' powers are not yet known
-
-  // Cleared for this many lands.
-  static Marks& Reused(size_t lands) {
-    thread_local Marks marks;
-    marks.words.assign((lands + kWordBits - 1) / kWordBits, 0);
-    marks.unweighed.clear();
-    return marks;
-  }
-
-  // The position of the marked land that comes `place` marked lands after the first.
-  size_t Nth(size_t place) const {
-    for (size_t word = 0;; ++word) {
-      uint64_t bits = words.at(word);
-      const auto marked = static_cast<size_t>(std::popcount(bits));
-      if (place >= marked) {
-        place -= marked;
-        continue;
-      }
-      for (; place > 0; --place) bits &= bits - 1;
-      return word * kWordBits + static_cast<size_t>(std::countr_zero(bits));
-    }
-  }
-};
-
 // A hunter's view of the world: what suits it and whom it dares to rob.
 class Hunter {
  public:
-  Hunter(const D_Npc& npc, float daring) : npc_(npc), daredPower_(daring * static_cast<float>(npc.GetAtt())) {}
+  Hunter(const D_Npc& npc, float daring)
+      : npc_(npc),
+        elements_(Tables().elemItem[npc.elem].elem_able),
+        daredPower_(daring * static_cast<float>(npc.GetAtt())) {}
 
   const D_Cave* ChooseCave() const {
-    const RecordTable<D_Cave>& lands = World().dCave;
-    const D_Cave* own = lands.Find(npc_.caveID);
-    const HuntIndex::Mask suits(npc_.elem);
-    // Outside a turn no index is kept, so the lands are packed for this hunt alone.
-    std::optional<HuntIndex::Lands> unpacked;
-    const HuntIndex::Lands* packed = HuntIndex::Of(lands);
-    if (!packed) {
-      packed = &unpacked.emplace();
-      unpacked->Follow(lands);
-    }
-    // Only the lands of the elements that suit are looked at, and those that it dares to rob are marked where they
-    // stand in the table. The memory is asked for every holder whose power is not yet known, and only then is each of
-    // those weighed.
-    const std::span<const HuntIndex::Land> all = packed->All();
-    Marks& marks = Marks::Reused(all.size());
-    // In locals, which the compiler need not read again after every store to the marks.
-    uint64_t* const words = marks.words.data();
-    size_t marked = 0;
-    const auto mark = [&](uint32_t position, bool dared) {
-      words[position / Marks::kWordBits] |= uint64_t{dared} << position % Marks::kWordBits;
-      marked += static_cast<size_t>(dared);
-    };
-    const KnownPowers::Glance known = KnownPowers::Now();
-    const int self = npc_.id;
+    const D_Cave* own = World().dCave.Find(npc_.caveID);
     const int ownLevel = own ? own->level : 0;
-    const float dared = daredPower_;
-    const auto look = [&](uint32_t position) {
-      const HuntIndex::Land& land = all[position];
-      if (!((land.level > ownLevel) & land.held & (land.holder != self))) return;
-      const float power = known.Of(land.holder);
-      if (std::isnan(power)) return marks.unweighed.push_back(position);
-      mark(position, power < dared);
-    };
-    for (uint64_t bits = suits.Bits(); bits != 0; bits &= bits - 1) {
-      for (const uint32_t position : packed->OfBit(static_cast<unsigned>(std::countr_zero(bits)))) look(position);
-    }
-    if (!suits.Whole()) {
-      for (const uint32_t position : packed->Beyond()) {
-        if (suits.Suits(all[position].elem)) look(position);
-      }
-    }
-    for (const uint32_t position : marks.unweighed) KnownPowers::Ask(all[position].holder);
-    for (const uint32_t position : marks.unweighed) mark(position, KnownPowers::Of(all[position].holder) < dared);
-    const std::optional<int64_t> chosen = GameTool::RandomPlace(static_cast<int64_t>(marked));
-    return chosen ? &lands.Nth(marks.Nth(static_cast<size_t>(*chosen))) : nullptr;
+    return Choose(World().dCave, [&](const D_Cave& cave) {
+      if (cave.level <= ownLevel || !Suits(cave.elem)) return false;
+      const D_Npc* holder = D_Main::GetCave_Npc(cave);
+      return holder && Dares(*holder);
+    });
   }
 
   // Only a treasure that someone has held is known, and one that now lies about is preferred.
   const D_Goods* ChooseGoods() const {
     const D_Main& world = World();
-    const std::vector<const D_Goods*> known = Known(world.goods);
-    const D_Goods* unheld = Choose(known, [&](const D_Goods& goods) {
-      return goods.npcID <= 0 && world.map.Get_Npc_Posint(goods.mID, goods.pID);
+    const D_Goods* unheld = Choose(world.goods, [&](const D_Goods& goods) {
+      return goods.npcID <= 0 && goods.zt >= kOnceHeld && Suits(goods.elem) &&
+             world.map.Get_Npc_Posint(goods.mID, goods.pID);
     });
     if (unheld) return unheld;
-    return Choose(known, [&](const D_Goods& goods) {
-      return goods.level > 0 && KnownPowers::Exists(goods.npcID) && Dares(goods.npcID);
+    return Choose(world.goods, [&](const D_Goods& goods) {
+      if (!Suits(goods.elem) || goods.zt < kOnceHeld || goods.level <= 0) return false;
+      const D_Npc* holder = world.npcList.Find(goods.npcID);
+      return holder && Dares(*holder);
     });
   }
 
  private:
-  // The known treasures of a suitable element, in the order of the table.
-  std::vector<const D_Goods*> Known(const RecordTable<D_Goods>& treasures) const {
-    const HuntIndex::Mask suits(npc_.elem);
-    std::vector<const D_Goods*> known;
-    const auto take = [&](const D_Goods& goods) {
-      if (goods.zt >= kOnceHeld) known.push_back(&goods);
-    };
-    if (const std::vector<HuntIndex::Treasure>* packed = HuntIndex::Of(treasures)) {
-      const std::span<const HuntIndex::Treasure> all(*packed);
-      known.reserve(all.size());
-      for (size_t position = 0; position < all.size(); ++position) {
-        if (suits.Suits(all[position].elem)) take(treasures.Nth(position));
-      }
-    } else {
-      for (const D_Goods& goods : treasures) {
-        if (suits.Suits(goods.elem)) take(goods);
-      }
-    }
-    return known;
-  }
-
   template <class Thing>
-  static const Thing* Choose(const std::vector<const Thing*>& things, auto wanted) {
+  static const Thing* Choose(const RecordTable<Thing>& things, auto wanted) {
     std::vector<const Thing*> candidates;
     candidates.reserve(things.size());
-    for (const Thing* thing : things) {
-      if (wanted(*thing)) candidates.push_back(thing);
+    for (const Thing& thing : things) {
+      if (wanted(thing)) candidates.push_back(&thing);
     }
     const auto* chosen = GameTool::RandomOne(candidates);
     return chosen ? *chosen : nullptr;
   }
 
-  bool Dares(int holderID) const { return holderID != npc_.id && KnownPowers::Of(holderID) < daredPower_; }
+  bool Suits(int elem) const { return elem == C_Enume::kNoElement || std::ranges::count(elements_, elem) > 0; }
+  bool Dares(const D_Npc& holder) const {
+    return holder.id != npc_.id && static_cast<float>(holder.GetAtt()) < daredPower_;
+  }
 
   const D_Npc& npc_;
+  const std::vector<int>& elements_;
   float daredPower_;
 };
 
@@ -165,11 +78,8 @@ void Slay(D_Npc& victim, const D_Npc& killer) {
 
 // Returns whether the robber won. Either side may die of it.
 bool Rob(D_Npc& robber, D_Npc& holder, CourseType line, const std::string& prize, int karma) {
-  // The holder's power is as the year last weighed it, but the fight changes what it stands on.
-  const int64_t defence = KnownPowers::Exact(holder);
-  KnownPowers::Forget(holder.id);
   GameFun::DethType death{};
-  const bool won = GameFun::AttWin(robber.GetAtt(), defence, death);
+  const bool won = GameFun::AttWin(robber.GetAtt(), holder.GetAtt(), death);
   if (won) {
     robber.SetProp(C_Enume::figure_prop::业力, karma);
     World().AddMail(line, robber, holder.name, {prize});

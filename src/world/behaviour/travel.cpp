@@ -28,11 +28,10 @@ std::array<int, 2> Bounds(TravelRange range) {
 
 int Draw(TravelRange range) { return GameTool::RandomIn(Bounds(range)); }
 
-// The weight of a behaviour for a being of this character.
-int Inclination(const D_Npc& npc, const C_figure_char& character, const C_Figure_mind& mind) {
+int Inclination(const D_Npc& npc, const C_Figure_mind& mind) {
   if (npc.Level < mind.level_lmt) return 0;
   int weight = mind.weight;
-  if (character.kind == kInclinedCharacter) {
+  if (const C_figure_char& character = npc.Get_C_Char(); character.kind == kInclinedCharacter) {
     for (size_t pair = 0; pair + 1 < character.args.size(); pair += 2) {
       if (character.args[pair] == mind.kind) weight = Multiply(weight, character.args[pair + 1]);
     }
@@ -47,9 +46,8 @@ int Inclination(const D_Npc& npc, const C_figure_char& character, const C_Figure
 }  // namespace
 
 void Npc_idle::UpdateData(D_Npc& npc) const {
-  const C_figure_char& character = npc.Get_C_Char();
-  const C_Figure_mind* mind = GameTool::Random(
-      Tables().figureMindList, [&](const C_Figure_mind& row) { return Inclination(npc, character, row); });
+  const C_Figure_mind* mind =
+      GameTool::Random(Tables().figureMindList, [&](const C_Figure_mind& row) { return Inclination(npc, row); });
   if (!mind) return;
   npc.aiData.step = mind->kind;
   npc.aiData.over = mind->kind == NpcStep::抢夺 ? 0 : 1;

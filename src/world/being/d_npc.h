@@ -33,7 +33,7 @@ class D_Npc : public WorldRecord {
 
   // ---- Attributes, bonuses and power: powers.cpp. `p` is a figure_prop.
   int GetProp(int p) const { return prop.Get(p); }
-  void InitProp(int p, int v);
+  void InitProp(int p, int v) { prop[p] = v; }
   // Adds `v` under the attribute's own rules and limits.
   void SetProp(int p, int v);
   // Adds each amount with none of those rules.
@@ -101,9 +101,6 @@ class D_Npc : public WorldRecord {
   void CleanMail();
   // The worded lines, oldest first.
   std::vector<std::string> GetMail() const;
-
-  // Where the part of the record that every yearly turn reads ends; only some turns read what follows.
-  const void* YearlyPartEnd() const { return &foods; }
 
   // What every yearly turn reads comes first, so that it shares few cache lines.
   int id = 0;

@@ -3,8 +3,6 @@
 
 #include "engine/core/arithmetic.h"
 #include "foundation/toolkit/game_tool.h"
-#include "world/behaviour/hunt_index.h"
-#include "world/behaviour/known_powers.h"
 #include "world/record/d_main.h"
 #include "world/units.h"
 
@@ -98,19 +96,15 @@ void D_Npc::SetDeath() {
   D_Main& world = World();
   death = 1;
   dTime = world.nTime;
-  KnownPowers::ForgetShare(id);
   world.Jud_Y_Prop2_Prop3();
   for (const int held : std::exchange(goods, {})) world.Set_Goods_hs(held);
-  const int land = std::exchange(caveID, 0);
-  if (land > 0) world.map.Set_UpCave();
+  if (std::exchange(caveID, 0) > 0) world.map.Set_UpCave();
   world.UpdateNpc(*this);
-  if (const D_Cave* left = world.dCave.Find(land)) HuntIndex::Rehold(*left);
   world.updateAtt = true;
 }
 
 void D_Npc::SetLive(bool randomChar) {
   death = 0;
-  KnownPowers::Forget(id);
   skills.clear();
   mail.clear();
   isGW = 1;

@@ -4,7 +4,6 @@
 #include "engine/core/arithmetic.h"
 #include "engine/core/markup.h"
 #include "foundation/toolkit/game_tool.h"
-#include "world/behaviour/known_powers.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
 
@@ -35,10 +34,7 @@ void D_Npc::SetProp(int p, int v) {
   if (p == figure_prop::业力) {
     v = world.isCausality() ? Multiply(v, Tables().figureLucky[world.IsFate(id)].karma_eff) : 0;
   }
-  if (p == figure_prop::敬畏) {
-    world.updateAtt = true;
-    KnownPowers::ForgetShare(id);
-  }
+  if (p == figure_prop::敬畏) world.updateAtt = true;
   if (p == figure_prop::特性 || !prop.contains(p)) return InitProp(p, v);
 
   int& value = prop[p];
@@ -47,11 +43,6 @@ void D_Npc::SetProp(int p, int v) {
     value = std::clamp(value, 0, kAttributeLimit);
   }
   if (p == figure_prop::功德) value = std::max(value, 0);
-}
-
-void D_Npc::InitProp(int p, int v) {
-  if (p == figure_prop::敬畏) KnownPowers::ForgetShare(id);
-  prop[p] = v;
 }
 
 void D_Npc::SetRule(const Amounts& table) {

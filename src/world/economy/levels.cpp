@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/core/arithmetic.h"
-#include "world/behaviour/known_powers.h"
 #include "world/record/d_main.h"
 #include "world/world_view.h"
 
@@ -121,18 +120,12 @@ void D_Main::Setgalaxy(int id) {
   GetWarningTime(true);
 }
 
-int64_t D_Main::PowerShare(const D_Npc& npc) {
-  return Multiply(KnownPowers::Exact(npc), npc.GetProp(C_Enume::figure_prop::敬畏)) / kFullReverence;
-}
-
 int64_t D_Main::GetAtt() {
   float sum = 0;
-  for (const auto& [id, npc] : npcList.Entries()) {
-    if (const int64_t* share = KnownPowers::ShareOf(id)) {
-      sum += static_cast<float>(*share);
-    } else if (npc->IsAlive()) {
-      sum += static_cast<float>(PowerShare(*npc));
-    }
+  for (const D_Npc& npc : npcList) {
+    if (npc.death) continue;
+    const int64_t share = Multiply(npc.GetAtt(), npc.GetProp(C_Enume::figure_prop::敬畏)) / kFullReverence;
+    sum += static_cast<float>(share);
   }
   const int64_t power = ToInt64(sum);
   View().ShowZL(power);

@@ -82,11 +82,14 @@ class D_Main : public WorldRecord {
   float GetZF_JD(int galaxyID) const;
 
   // ---- Holdings: record/holdings.cpp
-  // The holder of a blessed land, or null; in constant time.
+  // The holder of a blessed land, or null; in constant time, from the index of land holders (see IndexHolder).
   D_Npc* GetCave_Npc(int caveID) const;
   static D_Npc* GetCave_Npc(const D_Cave& cave) {
     return cave.lastHolder_ && cave.lastHolder_->caveID == cave.id ? cave.lastHolder_ : nullptr;
   }
+  // Finds every land's holder again from the beings, as the first whose caveID names it, and fails with the land's id
+  // where the index of land holders says otherwise.
+  void RecountHolders() const;
   void Set_Cave_Director(D_Npc& npc, const D_Cave& cave);
   // Releases a treasure, which then lies on the map again.
   void Set_Goods_hs(int id);
@@ -140,7 +143,6 @@ class D_Main : public WorldRecord {
   void Setgalaxy(int id);
   // The world's power: every living being's share of it added up.
   int64_t GetAtt();
-  static int64_t PowerShare(const D_Npc& npc);
   void SetWordNumber();
   int GetWorld_enemy() const { return worldNumber % 10; }
 
@@ -296,6 +298,7 @@ class D_Main : public WorldRecord {
   void RebuildNames();
   void ForgetCaches();
   void CleanNpc_Mail();
+  // The one writer of the index of land holders, for a being that the world adds, stores or loads.
   void IndexHolder(D_Npc& npc);
 
   std::optional<IncomeRange> add_y_prop2;  // the 劫力 range

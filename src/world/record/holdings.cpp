@@ -1,8 +1,8 @@
 // Who holds which blessed land and treasure, and the re-rolls and upgrades of both.
 #include <algorithm>
+#include <unordered_map>
 
 #include "foundation/toolkit/game_tool.h"
-#include "world/behaviour/hunt_index.h"
 #include "world/being/draws.h"
 #include "world/record/d_main.h"
 
@@ -15,10 +15,20 @@ D_Npc* D_Main::GetCave_Npc(int caveID) const {
 
 void D_Main::IndexHolder(D_Npc& npc) {
   D_Cave* cave = dCave.Find(npc.caveID);
-  if (!cave) return;
-  if (!GetCave_Npc(*cave)) cave->lastHolder_ = &npc;
-  // Its caveID may have just come back to a land whose last holder it was.
-  HuntIndex::Rehold(*cave);
+  if (cave && !GetCave_Npc(*cave)) cave->lastHolder_ = &npc;
+}
+
+void D_Main::RecountHolders() const {
+  std::unordered_map<int, const D_Npc*> holders;
+  for (const D_Npc& npc : npcList) holders.try_emplace(npc.caveID, &npc);
+  for (const D_Cave& cave : dCave) {
+    const auto counted = holders.find(cave.id);
+    const D_Npc* holder = counted == holders.end() ? nullptr : counted->second;
+    const D_Npc* indexed = GetCave_Npc(cave);
+    if (indexed == holder) continue;
+    Fail("The index of land holders names being {} for blessed land {}, whose holder is being {}",
+         indexed ? indexed->id : 0, cave.id, holder ? holder->id : 0);
+  }
 }
 
 void D_Main::Set_Cave_Director(D_Npc& npc, const D_Cave& cave) {
@@ -28,9 +38,8 @@ void D_Main::Set_Cave_Director(D_Npc& npc, const D_Cave& cave) {
     holder->caveID = 0;
     UpdateNpc(*holder);
   }
-  const int left = std::exchange(npc.caveID, stored.id);
+  npc.caveID = stored.id;
   UpdateNpc(npc);
-  if (const D_Cave* leftLand = left != stored.id ? dCave.Find(left) : nullptr) HuntIndex::Rehold(*leftLand);
 }
 
 void D_Goods::SetDirector(D_Npc& npc) {

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/prefetch.h"
 #include "engine/core/type_name.h"
 
 namespace quillon {
@@ -69,14 +68,6 @@ class RecordTable {
     return found == strays_.end() ? nullptr : found->second;
   }
 
-  // Where the record of this id stands in the order of the table.
-  std::optional<size_t> PositionOf(int id) const {
-    if (const std::optional<size_t> position = WhereItsIdSays(id)) return position;
-    const auto found = std::ranges::find(entries_, id, &Entry::id);
-    if (found == entries_.end()) return std::nullopt;
-    return static_cast<size_t>(found - entries_.begin());
-  }
-
   Record& at(int id) const {
     Record* record = Find(id);
     if (!record) Fail("the world has no {} with id {}", TypeName(typeid(Record)), id);
@@ -86,17 +77,6 @@ class RecordTable {
   Record& operator[](int id) const { return at(id); }
   bool contains(int id) const { return Find(id) != nullptr; }
   Record& Nth(size_t index) const { return *entries_.at(index).record; }
-  // Asks the memory for every line of a record that a walk will soon come to: of a record that says where the part
-  // read every year ends, only the lines up to there. Beyond the table it does nothing.
-  [[gnu::always_inline]] void Prefetch(size_t index) const {
-    if (index >= entries_.size()) return;
-    const Record* record = entries_[index].record;
-    if constexpr (requires { record->YearlyPartEnd(); }) {
-      PrefetchLines(record, record->YearlyPartEnd());
-    } else {
-      PrefetchLines(record, record + 1);
-    }
-  }
 
   // Stores the record under its own id. One that was there before is overwritten where it stands.
   Record& Put(Record record) {

@@ -35,7 +35,9 @@ class D_Cave : public WorldRecord {
 
   void Keys(Archive& archive) override;
 
-  D_Npc* lastHolder_ = nullptr;  // it still holds the land if its caveID says so
+  // The land's entry in the index of land holders: the being that last took it, which still holds it if its caveID
+  // says so. Written only by the world record as it stores beings and lands.
+  D_Npc* lastHolder_ = nullptr;
 };
 
 // A treasure.

@@ -1,6 +1,5 @@
 // What the world does as time passes: the yearly step, the once-a-second step, the pace and the time spent away.
 #include "engine/core/arithmetic.h"
-#include "world/behaviour/known_powers.h"
 #include "world/behaviour/npc_ai_manager.h"
 #include "world/record/d_main.h"
 #include "world/time/stamp.h"
@@ -20,7 +19,6 @@ void UpdatePace() {
 }  // namespace
 
 void D_Main::TimeUpdate() {
-  const KnownPowers powers;
   // A scene has nearly always done this already; a world without one must find the same map.
   map.FlushLayers();
   AddTime();
