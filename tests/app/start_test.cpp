@@ -182,6 +182,42 @@ TEST_F(Starting, ASaveThatHadToBeMendedIsToldOfAndKeptAsItWas) {
   }
 }
 
+TEST_F(Starting, ClosingTheWindowSavesAsTheAutosaveDoesAndThenQuits) {
+  Start();
+  RunYears(5);
+  Close();
+  Launch();
+  EXPECT_EQ(world().nTime, 7);
+
+  // With auto-save off, or a world that is not played, the window closes at once and the last save stays.
+  world().Set_AM_Save();
+  RunYears(5);
+  Stage::Current().Close();
+  EXPECT_TRUE(Stage::Current().IsQuitting());
+  Launch();
+  EXPECT_EQ(world().nTime, 7);
+  world().Set_AM_Save();
+  Start([](D_Main& old) { old.upVersion = 1; });
+  const std::optional<std::string> old = ReadFile(SlotFile());
+  Stage::Current().Close();
+  EXPECT_TRUE(Stage::Current().IsQuitting());
+  EXPECT_EQ(ReadFile(SlotFile()), old);
+
+  // A save that fails keeps the window open with its notice, and the next close ends the game.
+  Start();
+  RunYears(5);
+  ExpectError("Cannot replace");
+  ExpectError("The save has failed");
+  const FileFault full([](FileStep step, const auto&) { return step == FileStep::Rename; });
+  Stage::Current().Close();
+  WaitUntil([] { return IsShown("OnePanel"); });
+  EXPECT_EQ(TextOf("OnePanel/Title"), "保存失败");
+  Step(Stage::kLongestClose + 1);
+  EXPECT_FALSE(Stage::Current().IsQuitting());
+  Stage::Current().Close();
+  EXPECT_TRUE(Stage::Current().IsQuitting());
+}
+
 TEST_F(Starting, WhatKilledWritesLeftBehindIsRemovedAtTheStart) {
   Start();
   Quit();

@@ -40,6 +40,13 @@ void Session::Launch() {
   AwaitMainScene();
 }
 
+void Session::Close() {
+  Stage& stage = game_->stage();
+  stage.Close();
+  WaitUntil([&] { return stage.IsQuitting(); });
+  Quit();
+}
+
 void Session::Start(const std::function<void(D_Main&)>& prepare) {
   Quit();
   ApplySettings(settings);

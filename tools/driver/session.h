@@ -24,8 +24,10 @@ class Session : public Player {
   // Stores a named world whose tutorials are done and that `prepare` has changed, then launches into it.
   // One year passes as it starts.
   void Start(const std::function<void(D_Main&)>& prepare = {});
-  // Closes the game as its window would, which saves nothing.
+  // Ends the game at once, as the end of its process would, which saves nothing.
   void Quit() { game_.reset(); }
+  // Closes the window, plays on until the game quits, and ends it.
+  void Close();
   // Leaves the open panels, saves by the button, and launches into that save. The tables are read again, every
   // reference to a record ends, and one year passes as it starts.
   void SaveAndRelaunch();

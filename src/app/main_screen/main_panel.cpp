@@ -135,6 +135,22 @@ void MainPanel::OnCreate() {
   stage.runsInBackground = true;
   stage.targetFrameRate = 30;
   stage.verticalSyncCount = 2;
+  closeListener_ = stage.onClose.Add([this] { OnWindowClosed(); });
+}
+
+void MainPanel::OnDestroy() { Stage::Current().onClose.Remove(closeListener_); }
+
+// Closing the window saves as the autosave does, and the game ends once the file is written. A world that is not
+// played, because it is new and unnamed or of another version, is not saved.
+void MainPanel::OnWindowClosed() {
+  if (!dMain || !dMain->amSave || dMain->upVersion < C_Enume::version || closeSaveFailed_) return;
+  Stage::Current().HoldQuit();
+  Btn_Save([this](SaveOutcome outcome) {
+    if (outcome != SaveOutcome::Failed) return Stage::Current().Quit();
+    // The notice of the failure stays up until the player closes again.
+    closeSaveFailed_ = true;
+    Stage::Current().CancelClose();
+  });
 }
 
 void MainPanel::InitUI() {
@@ -162,9 +178,11 @@ void MainPanel::OnFrame(float seconds) {
   if (dMain) dMain->UpdateSeconds(seconds);
 }
 
-void MainPanel::Btn_Save() {
+void MainPanel::Btn_Save() { Btn_Save({}); }
+
+void MainPanel::Btn_Save(std::function<void(SaveOutcome)> onEnd) {
   dMain->SetOffline();
-  SavePanel::nInstace->Save();
+  SavePanel::nInstace->Save(std::move(onEnd));
   SaveUrl();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/kit/form_control.h"
+#include "world/save/data_manager.h"
 #include "world/world_view.h"
 
 namespace quillon {
@@ -52,6 +53,7 @@ class MainPanel : public Behaviour, public WorldView {
   void InitUI();
   void TimeUpdate();
   void Btn_Save() override;
+  void Btn_Save(std::function<void(SaveOutcome)> onEnd);
   void SaveUrl();
   void Describe(Fields& fields) override;
 
@@ -176,15 +178,19 @@ class MainPanel : public Behaviour, public WorldView {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
   void OnFrame(float seconds) override;
 
  private:
+  void OnWindowClosed();
   void BindBars();
   void ShowGradeTable();
   void ShowLevelTable();
   void ToggleView();
 
   D_Main* dMain = nullptr;  // null until play starts
+  int closeListener_ = 0;
+  bool closeSaveFailed_ = false;  // the next close quits without a save
 
   Handle<Node> topPanel;
   Handle<Node> downPanel;

@@ -60,7 +60,7 @@ void WindowInput::Dispatch(const SDL_Event& event) {
   Input& input = stage_.input;
   const auto onCanvas = [this](const auto& at) { return Vec2(at.x, at.y) * UnitsPerPoint(); };
   switch (event.type) {
-    case SDL_QUIT: return stage_.Quit();
+    case SDL_QUIT: return stage_.Close();
     case SDL_MOUSEMOTION: return input.PointerMove(onCanvas(event.motion));
     case SDL_MOUSEBUTTONDOWN:
       if (const auto button = ButtonOf(event.button)) input.PointerDown(onCanvas(event.button), *button);

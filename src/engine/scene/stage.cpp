@@ -58,10 +58,19 @@ void Stage::Resize(Vec2 pixels) {
   root_->SetSize(screenSize_ / std::min(fit.x, fit.y));
 }
 
+void Stage::Close() {
+  if (closeDeadline_) return;
+  closeDeadline_ = time_ + kLongestClose;
+  quitHeld_ = false;
+  Guard([this] { onClose(); });
+  if (!quitHeld_) Quit();
+}
+
 void Stage::Step(float seconds) {
   ++frame_;
   frameSeconds_ = seconds;
   time_ += seconds;
+  if (closeDeadline_ && time_ >= *closeDeadline_) Quit();
   if (nextScene_) ChangeScene(*std::exchange(nextScene_, std::nullopt));
   StartBehaviours();
 

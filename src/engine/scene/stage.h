@@ -58,11 +58,19 @@ class Stage {
 
   void Quit() { quitting_ = true; }
   bool IsQuitting() const { return quitting_; }
+  // The player closed the window. A listener of onClose that must finish something first calls HoldQuit, and Quit
+  // once it is done; kLongestClose seconds after the close the stage quits all the same. CancelClose leaves the
+  // stage running, for a listener that could not finish.
+  void Close();
+  void HoldQuit() { quitHeld_ = true; }
+  void CancelClose() { closeDeadline_.reset(); }
+  static constexpr double kLongestClose = 10;
 
   Registry registry;
   Input input;
   Tweens tweens;
   Event<> onFrameEnd;
+  Event<> onClose;
 
   // Wishes of the game, which the window's loop follows.
   int targetFrameRate = 60;
@@ -107,6 +115,8 @@ class Stage {
   double time_ = 0;
   Vec2 screenSize_ = kReferenceSize;
   bool quitting_ = false;
+  bool quitHeld_ = false;
+  std::optional<double> closeDeadline_;
 };
 
 }  // namespace quillon

@@ -8,7 +8,7 @@ namespace quillon {
 
 void SavePanel::Describe(Fields& fields) { fields.Reference("animal", animal); }
 
-void SavePanel::Save() {
+void SavePanel::Save(std::function<void(SaveOutcome)> onEnd) {
   animal->SetActive(true);
   markHeld = true;
   if (markTimer != 0) StopRoutine(markTimer);
@@ -17,10 +17,11 @@ void SavePanel::Save() {
     markHeld = false;
     HideMarkWhenDone();
   });
-  DataManager::Instance().AsyncSave(*this, [this](SaveOutcome outcome) {
+  DataManager::Instance().AsyncSave(*this, [this, onEnd = std::move(onEnd)](SaveOutcome outcome) {
     HideMarkWhenDone();
     if (outcome == SaveOutcome::Failed)
       ShowNotice("保存失败", "存档未能写入，上一次的存档仍然完好。\n请检查存储空间后再次保存。");
+    if (onEnd) onEnd(outcome);
   });
 }
 

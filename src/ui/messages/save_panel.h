@@ -2,7 +2,10 @@
 // for at least a second, so that a quick save is seen.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/node.h"
+#include "world/save/data_manager.h"
 
 namespace quillon {
 
@@ -11,7 +14,8 @@ class SavePanel : public Behaviour {
   static inline Handle<SavePanel> nInstace;
   static constexpr float kMarkSeconds = 1;
 
-  void Save();
+  // `onEnd` is told how the save ended.
+  void Save(std::function<void(SaveOutcome)> onEnd = {});
 
   void Describe(Fields& fields) override;
 
