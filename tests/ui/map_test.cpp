@@ -190,6 +190,28 @@ TEST_F(Map, NamesPinsAndPlaquesFadeWhereABarOrTheWindowsEdgeWouldCutThem) {
   EXPECT_TRUE(std::ranges::all_of(FindAll("tf_UI/goods/item"), [](const Node* pin) { return Opacity(*pin) == 1; }));
 }
 
+TEST_F(Map, ADevelopmentsButtonAndThePlaqueOfItsLengthComeAndGoTogether) {
+  EnterWorld([](D_Main& fresh) { fresh.guide = 4; });
+  const Node& button = At("C1/Btn_Unlock");
+  const Node& estimate = At("C1/Estimate");
+  // The plaque, above the button, reaches under the row of ranks while the button stands clear of it.
+  const float rowFoot = At("Btn_level").CanvasBounds().max.y;
+  MapCanvas::nInstace->LookAt(Land(1).centre);
+  Wait(0.1f);
+  const float lift = button.CanvasBounds().min.y - (rowFoot + 20);
+  MapCanvas::nInstace->LookAt(Land(1).centre + Vec2(0, lift / Geography::Shipped().unit));
+  Wait(1);
+  ASSERT_LT(estimate.CanvasBounds().min.y, rowFoot);
+  ASSERT_GT(button.CanvasBounds().min.y, rowFoot);
+  EXPECT_EQ(Opacity(button), 0);
+  EXPECT_EQ(Opacity(estimate), 0);
+
+  MapCanvas::nInstace->LookAt(Land(1).centre);
+  Wait(1);
+  EXPECT_EQ(Opacity(button), 1);
+  EXPECT_EQ(Opacity(estimate), 1);
+}
+
 TEST_F(Map, AContinentsNameSlidesDownItsShoreOutOfTheBarsWay) {
   EnterWorld([](D_Main& fresh) { fresh.guide = 4; });
   const Node& name = At("C5/Name");

@@ -110,7 +110,16 @@ Rect ClearOfBars::Extent(const Node& node) {
 }
 
 bool ClearOfBars::IsClear(const Node& node, const std::vector<Rect>& bars) {
-  return !HasSmallText(node) && IsOpen(Extent(node), bars);
+  const auto* own = node.TryGet<ClearOfBars>();
+  return !HasSmallText(node) && IsOpen(own ? own->OwnExtent() : Extent(node), bars);
+}
+
+Rect ClearOfBars::OwnExtent() const {
+  Rect extent = Extent(node());
+  if (!with || !with->IsShown()) return extent;
+  const Rect partner = Extent(*with);
+  if (partner.Empty()) return extent;
+  return extent.Empty() ? partner : Rect{glm::min(extent.min, partner.min), glm::max(extent.max, partner.max)};
 }
 
 bool ClearOfBars::IsOpen(const Rect& extent, const std::vector<Rect>& bars) {
@@ -121,7 +130,10 @@ bool ClearOfBars::IsOpen(const Rect& extent, const std::vector<Rect>& bars) {
   return std::ranges::none_of(bars, [&](const Rect& bar) { return Overlap(extent, bar); });
 }
 
-void ClearOfBars::Describe(Fields& fields) { fields.Value("slide", slide); }
+void ClearOfBars::Describe(Fields& fields) {
+  fields.Value("slide", slide);
+  fields.Reference("with", with);
+}
 
 void ClearOfBars::OnCreate() { rest_ = node().position; }
 
@@ -148,7 +160,7 @@ void ClearOfBars::OnFrame(float seconds) {
 
 std::optional<float> ClearOfBars::Place() const {
   const std::vector<Rect> bars = Bar::Areas();
-  const Rect extent = Extent(node());
+  const Rect extent = OwnExtent();
   if (!Slides()) return IsOpen(extent, bars) ? std::optional(0.f) : std::nullopt;
   // It may slide so far as its ground reaches, and takes the place nearest to where it rests.
   const float units = node().Parent()->ToCanvas().linear[1][1];

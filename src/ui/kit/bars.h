@@ -25,7 +25,8 @@ class Bar : public Behaviour {
 };
 
 // On a node that stands on a view: fades it out while it is not clear. With a `slide`, it first moves up or down, as
-// far as its parent reaches, to the nearest place that is clear.
+// far as its parent reaches, to the nearest place that is clear. A node that it goes `with` counts as part of it, so
+// that a plaque and its button come and go together.
 class ClearOfBars : public Behaviour {
  public:
   // The node and its children on show: the bounds of its pictures and texts, on the canvas.
@@ -48,7 +49,10 @@ class ClearOfBars : public Behaviour {
   // The offset from where it rests at which it is clear, if any.
   std::optional<float> Place() const;
 
+  Rect OwnExtent() const;
+
   Vec2 slide{0};  // how far it may move up and down: the least offset and the most, in its parent's units
+  Handle<Node> with;
   Vec3 rest_{0};
   float offset_ = 0;
   float opacity_ = 1;
