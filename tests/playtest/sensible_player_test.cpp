@@ -3,6 +3,7 @@
 #include "driver/late_world.h"
 #include "playtest/pace.h"
 #include "support/game_test.h"
+#include "world/being/draws.h"
 
 namespace quillon {
 namespace {
@@ -37,6 +38,38 @@ TEST(Playtest, APennilessWorldWhoseBeingsHaveAllDiedRecovers) {
     EXPECT_GT(World().GetY_Prop3().max, 0);
     EXPECT_EQ(player.journal.uses.contains("rebirth"), late);
   }
+}
+
+TEST(Playtest, TheJournalCountsTheLifeOfTheWorldAndWhatTheTickerTellsByKind) {
+  using C_Enume::CourseType;
+  SensiblePlayer player;
+  player.Start();
+  ConfManager& tables = ConfManager::Instance();
+  for (const int event : tables.eventItem.Keys()) tables.eventItem.Edit(event).Mail = 0;
+  D_Npc& robber = World().AddNpc(DrawCreatedBeing());
+  D_Npc& elder = World().AddNpc(DrawCreatedBeing());
+  D_Npc born = DrawCreatedBeing();
+  born.race = 1;
+  World().AddNpc(std::move(born));
+  elder.SetDeath();
+  elder.AddMail(CourseType::老死, elder.name);
+  World().fights += 2;
+  World().AddMail(CourseType::抢夺灵宝, robber, elder.name, {"青萍剑"});
+  World().AddMail(CourseType::抢夺福地, robber, elder.name, {"紫霞洞"});
+  World().AddMail(CourseType::创建势力, robber, "太一门");
+  World().AddMail(CourseType::NPC事件, robber, std::to_string(tables.eventItem.Keys().front()));
+  player.journal.Observe();
+  player.Wait(40);
+
+  const Journal::Life& life = player.journal.spans.at(0);
+  EXPECT_EQ(life.births, 1);
+  EXPECT_EQ(life.deathsOfAge, 1);
+  EXPECT_EQ(life.fights, 2);
+  EXPECT_EQ(life.robberies, 2);
+  EXPECT_THAT(life.told,
+              ElementsAre(testing::Pair("event", 1), testing::Pair("force", 1), testing::Pair("robbery", 2)));
+  player.journal.Observe();
+  EXPECT_EQ(player.journal.firstLife.deathsOfAge, 1);
 }
 
 TEST(Pace, MissesWhatIsEarlyLateOrOverdueAndLongLulls) {

@@ -71,6 +71,11 @@ void SensiblePlayer::Play(int years, const std::function<bool()>& stop) {
   journal.Observe();
 }
 
+void SensiblePlayer::Step(float seconds) {
+  Session::Step(seconds);
+  journal.WatchTheTicker();
+}
+
 void SensiblePlayer::Idle(int years) {
   for (; years > 0; --years) {
     if (IsClockStanding()) AnswerPopups();

@@ -79,6 +79,7 @@ void Slay(D_Npc& victim, const D_Npc& killer) {
 // Returns whether the robber won. Either side may die of it.
 bool Rob(D_Npc& robber, D_Npc& holder, CourseType line, const std::string& prize, int karma) {
   GameFun::DethType death{};
+  ++World().fights;
   const bool won = GameFun::AttWin(robber.GetAtt(), holder.GetAtt(), death);
   if (won) {
     robber.SetProp(C_Enume::figure_prop::业力, karma);

@@ -288,6 +288,7 @@ class D_Main : public WorldRecord {
   bool adOffered = false;           // the advert offer's button is up
   int wordLevel = kUnknownLevel;    // until it is first asked for
   int masterLevel = kUnknownLevel;  // the same
+  int fights = 0;                   // of beings over what others hold, since the world was loaded
 
  private:
   static constexpr const char* kNeverSaved = "0";
