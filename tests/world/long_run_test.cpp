@@ -173,6 +173,27 @@ TEST_F(LongRun, WhatTheGameWroteLoadsWithNothingMended) {
   }
 }
 
+// Whatever a load mends, the world that it gives saves to a file that the next start loads as it is.
+TEST_F(LongRun, AMendedSaveSavesToOneThatNeedsNoMoreMending) {
+  Begin(4, 40);
+  for (int year = 0; year < 300; ++year) PassYear();
+  const JsonValue sound = world->Pack();
+  Chance chance(11);
+  for (const char* poison : kPoisons) {
+    for (const int oneIn : {3, 30, 300}) {
+      SCOPED_TRACE(fmt::format("{} for one in {}", poison, oneIn));
+      JsonValue save = sound;
+      Damage(save, *ParseJson(poison), chance, oneIn);
+      Load(save);
+      const std::string mended = SaveText();
+      const int mends = DataTool::Mends();
+      Load(*ParseJson(mended));
+      ASSERT_EQ(DataTool::Mends(), mends);
+      ASSERT_EQ(SaveText(), mended);
+    }
+  }
+}
+
 TEST_F(LongRun, ADamagedSaveLoadsToAWorldThatPlaysOn) {
   Begin(3, 40);
   for (int year = 0; year < 300; ++year) PassYear();
