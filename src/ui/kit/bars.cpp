@@ -67,19 +67,35 @@ bool HasSmallText(const Node& node) {
   return std::ranges::any_of(node.Children(), [](const Node* child) { return HasSmallText(*child); });
 }
 
+// What the bars cover is gathered once a frame, and again when a bar comes or goes.
+struct Gathered {
+  const Stage* stage = nullptr;
+  double time = -1;
+  unsigned changes = 0;
+  std::vector<Rect> areas;
+};
+
+Gathered& Cache() {
+  static Gathered cache;
+  return cache;
+}
+
+unsigned& Changes() {
+  static unsigned changes = 0;
+  return changes;
+}
+
 }  // namespace
 
-std::vector<Rect> Bar::Areas() {
-  static const Stage* stage = nullptr;
-  static double time = -1;
-  static std::vector<Rect> areas;
-  if (stage == &Stage::Current() && time == Stage::Current().Time()) return areas;
-  stage = &Stage::Current();
-  time = stage->Time();
-  areas.clear();
+const std::vector<Rect>& Bar::Areas() {
+  Gathered& cache = Cache();
+  const Stage& stage = Stage::Current();
+  if (cache.stage == &stage && cache.time == stage.Time() && cache.changes == Changes()) return cache.areas;
+  cache = {.stage = &stage, .time = stage.Time(), .changes = Changes()};
+  std::vector<Rect>& areas = cache.areas;
   std::erase_if(Bars(), [](const Handle<Bar>& bar) { return !bar; });
   for (const Handle<Bar>& bar : Bars()) {
-    if (bar->node().IsShown() && bar->node().IsWithin(stage->Root())) Cover(bar->node(), areas);
+    if (bar->node().IsShown() && bar->node().IsWithin(stage.Root())) Cover(bar->node(), areas);
   }
   return areas;
 }
@@ -97,10 +113,18 @@ bool Bar::IsWithinBar(const Node& node) {
   return false;
 }
 
-void Bar::OnCreate() { Bars().emplace_back(this); }
+void Bar::OnCreate() {
+  Bars().emplace_back(this);
+  ++Changes();
+}
+
+void Bar::OnActivate() { ++Changes(); }
+
+void Bar::OnDeactivate() { ++Changes(); }
 
 void Bar::OnDestroy() {
   std::erase_if(Bars(), [this](const Handle<Bar>& bar) { return !bar || bar.Get() == this; });
+  ++Changes();
 }
 
 Rect ClearOfBars::Extent(const Node& node) {
@@ -159,7 +183,7 @@ void ClearOfBars::OnFrame(float seconds) {
 }
 
 std::optional<float> ClearOfBars::Place() const {
-  const std::vector<Rect> bars = Bar::Areas();
+  const std::vector<Rect>& bars = Bar::Areas();
   const Rect extent = OwnExtent();
   if (!Slides()) return IsOpen(extent, bars) ? std::optional(0.f) : std::nullopt;
   // It may slide so far as its ground reaches, and takes the place nearest to where it rests.

@@ -14,13 +14,15 @@ namespace quillon {
 class Bar : public Behaviour {
  public:
   // What every bar on show covers, on the canvas, and what one covers.
-  static std::vector<Rect> Areas();
+  static const std::vector<Rect>& Areas();
   static std::vector<Rect> AreasOf(const Node& bar);
   // Whether `node` lies within a bar.
   static bool IsWithinBar(const Node& node);
 
  protected:
   void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
   void OnDestroy() override;
 };
 
