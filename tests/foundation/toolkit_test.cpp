@@ -98,6 +98,12 @@ TEST(NumberText, CutsItsDecimals) {
     EXPECT_EQ(GameScript::ValueAddUnit(value), fine);
     EXPECT_EQ(GameScript::Value_Int_AddUnit(value), whole);
   }
+  const std::pair<int64_t, const char*> large[] = {
+      {341'600'000'000, "3416亿"},           {999'999'999'999, "9999亿"},
+      {1'000'000'000'000, "1万亿"},          {1'024'819'000'000'000, "1024.81万亿"},
+      {30'744'573'400'000'000, "3.07亿亿"},  {INT64_MAX, "922.33亿亿"},
+      {-1'000'000'000'000, "-1000000000000"}};
+  for (const auto& [value, text] : large) EXPECT_EQ(LargeValueText(value), text);
   EXPECT_EQ(GameTool::Format(-1.239, 2), -1.23);
   for (const char* text : {"-1.15", "-1.159"}) EXPECT_EQ(GameTool::Format(Decimal(text), 2), Decimal("-1.15"));
   EXPECT_EQ(GameScript::GetCompany(20), "千京");

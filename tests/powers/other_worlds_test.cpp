@@ -8,6 +8,8 @@
 #include "ui/fight/fight_control.h"
 #include "world/time/time_manage.h"
 
+#include <span>
+
 namespace quillon {
 namespace {
 
@@ -238,7 +240,7 @@ TEST_F(OtherWorldsTest, TheLeaderboardShowsTheServersRanks) {
   Tap("btn_ph");
   Wait(0.1f);
   EXPECT_THAT(Texts("PHPanel/item[0]"),
-              ElementsAre("1", "界1", "7年", "攻击力:92233720368亿", "生灵数:3", "势力数:2", "种族数:1"));
+              ElementsAre("1", "界1", "7年", "攻击力:922.33亿亿", "生灵数:3", "势力数:2", "种族数:1"));
   EXPECT_TRUE(IsShown("PHPanel/item[2]/LevelImg"));
   EXPECT_FALSE(IsShown("PHPanel/item[3]/LevelImg"));
 }

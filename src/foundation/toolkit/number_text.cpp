@@ -33,6 +33,20 @@ std::string GameScript::ValueAddUnit(int64_t value) {
   return fmt::format("{}{}{}{}", value < 0 ? "-" : "", magnitude / unit.size, decimals, unit.word);
 }
 
+std::string LargeValueText(int64_t value) {
+  constexpr Unit kStacked[] = {{10'000'000'000'000'000, "亿亿"}, {1'000'000'000'000, "万亿"}};
+  if (value < 0) return std::to_string(value);
+  const auto magnitude = static_cast<uint64_t>(value);
+  for (const Unit& unit : kStacked) {
+    if (magnitude < unit.size) continue;
+    const uint64_t hundredths = magnitude % unit.size / (unit.size / 100);
+    std::string decimals = hundredths == 0 ? "" : fmt::format(".{:02}", hundredths);
+    if (decimals.ends_with('0')) decimals.pop_back();
+    return fmt::format("{}{}{}", magnitude / unit.size, decimals, unit.word);
+  }
+  return GameScript::Value_Int_AddUnit(value);
+}
+
 std::string GameScript::Value_Int_AddUnit(int64_t value) {
   if (value < 0) return std::to_string(value);
   const Unit unit = UnitOf(value);

@@ -23,6 +23,11 @@ std::string GetCompany(int digits);
 
 }  // namespace GameScript
 
+// A figure whose form is the game's own choice: whole below 万亿 as Value_Int_AddUnit writes it, and past that in 万亿
+// and 亿亿 with two decimals cut, so that no figure runs to more than four digits before its unit: 3416亿, 1.02万亿,
+// 922.33亿亿. A negative value keeps all its digits.
+std::string LargeValueText(int64_t value);
+
 namespace GameTool {
 
 // Cuts towards zero after `point` decimals. A negative `point` changes nothing.

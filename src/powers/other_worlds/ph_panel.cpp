@@ -32,11 +32,12 @@ constexpr Column kColumns[] = {{"time", "timeT", "{}年"},        {"name", "name
                                {"power", "attT", "攻击力:{}"},   {"figure", "slT", "生灵数:{}"},
                                {"force", "forceT", "势力数:{}"}, {"race", "raceT", "种族数:{}"}};
 
-// A world's attack with 万 and 亿, as the top bar writes a power; what is no whole number stands as it came.
+// A world's attack with 万 and 亿, as the top bar writes a power, and in 万亿 and 亿亿 past that, so that the largest
+// attack a peer can send fits its row; what is no whole number stands as it came.
 std::string PowerText(const std::string& sent) {
   int64_t power = 0;
   const auto [end, error] = std::from_chars(sent.data(), sent.data() + sent.size(), power);
-  return error == std::errc{} && end == sent.data() + sent.size() ? GameScript::Value_Int_AddUnit(power) : sent;
+  return error == std::errc{} && end == sent.data() + sent.size() ? LargeValueText(power) : sent;
 }
 
 bool IsWhole(const JsonValue& entry) {
