@@ -26,7 +26,9 @@ void ItemBtnControy::InitUI(std::string_view name, std::string_view desc1, std::
   node().SetActive(true);
   SetText(node(), "NameT", Plain(name));
   SetText(node(), "descT1", Plain(desc1));
-  SetText(node(), "descT2", Plain(desc2));
+  // The second line names the kind of game, on a pill of its own as the kind of a found world stands.
+  SetText(node(), "descT2/Text", Plain(desc2));
+  SetActive(node(), "descT2", !desc2.empty());
   _down_url = std::move(downUrl);
   // Until its own picture comes the entry shows none: one stand-in down every row would tell the games apart by
   // nothing.
