@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "driver/late_world.h"
 #include "gallery/gallery.h"
 #include "ui/beings/npc_xq_panel.h"
@@ -10,7 +13,15 @@ using C_Enume::figure_prop;
 
 // The longest name and the largest numbers that the lists must hold.
 void MakeExtreme(D_Main& world, D_Npc& npc) {
-  npc.name = "太上无极混元道君";
+  // The lines already written name the being as they did when they were written: the new name goes into them too.
+  const std::string former = std::exchange(npc.name, "太上无极混元道君");
+  const auto rename = [&](auto& lines) {
+    for (D_Mail& line : lines) {
+      if (line.data.size() > 1 && line.data[1] == former) line.data[1] = npc.name;
+    }
+  };
+  rename(npc.mail);
+  rename(world.mail);
   npc.Level = C_Enume::figure_level::准圣;
   npc.elem = Tables().elemItem.Keys().back();
   for (const int prop : {figure_prop::悟性, figure_prop::敬畏, figure_prop::业力}) npc.InitProp(prop, 1000);
