@@ -212,7 +212,8 @@ bool Batch::Settle() {
   DropHidden();
   const bool same = std::ranges::none_of(runs_, [](const Run& run) { return run.raw >= 0; }) && runs_ == lastRuns_ &&
                     vertices_.size() == lastVertices_.size() &&
-                    std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;
+                    (vertices_.empty() ||
+                     std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
   return !same;
 }
 
