@@ -132,6 +132,49 @@ TEST_F(PainterTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsHasChanged) {
   EXPECT_EQ(box.position.x, 300);
 }
 
+// A frame that changed in a few places is drawn only there, and looks as it would drawn whole.
+TEST_F(PainterTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
+  stage.registry.Add<RawBlue>();
+  Show(R"(<Image name="sky" color="#0000FF80" size="1080 1920"/>
+          <Image name="star" color="#FF0" at="100 100" size="40 40"/>
+          <Image name="moon" color="#FFF" at="900 1500" size="60 60"/>
+          <RawBlue name="hidden" at="500 900" size="200 100"/>
+          <RawBlue name="shown" at="0 1600" size="200 100"/>
+          <Image name="sheet" color="#0F0" at="400 800" size="400 400"/>
+          <Text name="label" text="甲乙" at="600 300" font="60"/>)");
+  const auto shown = [&] {
+    Picture picture(540, 960);
+    std::vector<uint8_t> upsideDown(picture.Bytes().size());
+    glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    for (int y = 0; y < 960; ++y) {
+      std::copy_n(&upsideDown[(959 - y) * 540 * 4], 540 * 4, &picture.Bytes()[y * 540 * 4]);
+    }
+    return picture.RgbCopy();
+  };
+  Node& star = stage.Root().Child("all/star");
+  Node& moon = stage.Root().Child("all/moon");
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"two apart", [&] { star.position.x += 30, moon.position.y -= 50; }},
+      {"faded", [&] { star.tint.a = 0.3f; }},
+      {"a new text of glyphs made before", [&] { stage.Root().Get<Text>("all/label").SetText("乙甲"); }},
+      {"raised above the sheet",
+       [&] {
+         star.position = {500, 850, 0}, star.MoveToFront();
+       }},
+      {"none", [] {}},
+  };
+  star.position.y += 10;
+  window.Draw(stage, false);
+  for (const auto& [change, make] : changes) {
+    make();
+    const Painter::Tally before = window.Counted();
+    window.Draw(stage, false);
+    EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << change;
+    const Picture inPart = shown();
+    EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes())) << change;
+  }
+}
+
 // A raw draw shows what is not known here, so it is drawn every frame, unless an opaque quad hides it.
 TEST_F(PainterTest, WhatAnOpaqueQuadHidesWhollyIsLeftOutAndTheFrameRests) {
   stage.registry.Add<RawBlue>();

@@ -58,6 +58,7 @@ void DrawnGame::Step(float seconds) {
 }
 
 void DrawnGame::Measure(benchmark::State& state) {
+  constexpr double kScreen = 540 * 960;
   const Painter::Tally before = Counted();
   const Milliseconds cpu = ProcessCpu();
   drawingCpu_ = {};
@@ -65,8 +66,13 @@ void DrawnGame::Measure(benchmark::State& state) {
   for (auto _ : state) Step(kFrame), ++frames;
   const Painter::Tally& after = Counted();
   const double played = frames * kFrame * 1000;
-  constexpr double kScreen = 540 * 960;
-  state.counters["drawn_pct"] = 100. * static_cast<double>(after.drawn - before.drawn) / frames;
+  const auto drawn = static_cast<double>(after.drawn - before.drawn);
+  state.counters["drawn_pct"] = 100. * drawn / frames;
+  // Of the frames drawn, those drawn whole, and how much of the screen each of the others drew.
+  state.counters["whole_pct"] =
+      drawn > 0 ? 100. * static_cast<double>(after.drawnWhole - before.drawnWhole) / drawn : 0;
+  const double inPart = drawn - static_cast<double>(after.drawnWhole - before.drawnWhole);
+  state.counters["part_pct"] = inPart > 0 ? 100. * (after.damagedPixels - before.damagedPixels) / inPart / kScreen : 0;
   state.counters["cores"] = (ProcessCpu() - cpu).count() / played;
   state.counters["draw_cores"] = drawingCpu_.count() / played;
   state.counters["draws"] = after.draws;

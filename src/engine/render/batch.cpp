@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <bit>
+#include <limits>
+#include <unordered_map>
 
 #include "engine/core/arithmetic.h"
 
@@ -16,6 +19,13 @@ constexpr float kLargeQuad = 128 * 128;
 constexpr size_t kMostCovers = 8;
 // Each quad is two triangles: a, b, c and a, c, d.
 constexpr int kQuadVertices = 6;
+// A frame that changed in more places, or over more of the screen, is drawn whole.
+constexpr size_t kMostDamaged = 4;
+constexpr float kMostDamagedShare = 0.6f;
+constexpr size_t kMostJoinedOneByOne = 24;
+constexpr int kGrid = 4;
+// What shows of a part of a raw draw beside the opaque quads is kept in at most so many pieces.
+constexpr size_t kMostPieces = 16;
 
 bool Within(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -23,6 +33,16 @@ bool Within(const Rect& inner, const Rect& outer) {
 }
 
 float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+
+// Adds the parts of `rect` that `cut` leaves, none to four.
+void Subtract(const Rect& rect, const Rect& cut, std::vector<Rect>& pieces) {
+  const Rect overlap = rect.Intersection(cut);
+  if (overlap.Empty()) return pieces.push_back(rect);
+  if (rect.min.y < overlap.min.y) pieces.push_back({rect.min, {rect.max.x, overlap.min.y}});
+  if (overlap.max.y < rect.max.y) pieces.push_back({{rect.min.x, overlap.max.y}, rect.max});
+  if (rect.min.x < overlap.min.x) pieces.push_back({{rect.min.x, overlap.min.y}, {overlap.min.x, overlap.max.y}});
+  if (overlap.max.x < rect.max.x) pieces.push_back({{overlap.max.x, overlap.min.y}, {rect.max.x, overlap.max.y}});
+}
 
 // Filtering changes nothing along an axis where texels fall on pixels one to one, or where there is only one.
 bool NeedsFilter(Vec2 texels, Vec2 pixels, Vec2 corner) {
@@ -121,23 +141,24 @@ void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, 
   runs_.back().count += Count(triangles);
 }
 
-void Batch::AddRaw(const Rect& shown, std::function<void()> draw) {
+void Batch::AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect&)> draw) {
   if (shown.Empty()) return;
   runs_.push_back({.first = Count(vertices_), .raw = Count(raws_)});
-  raws_.push_back({shown, std::move(draw)});
+  raws_.push_back({shown, std::move(parts), std::move(draw), {}});
+}
+
+Rect Batch::BoundsOf(const std::vector<Vertex>& vertices, int first) const {
+  Rect bounds{{vertices[first].x, vertices[first].y}, {vertices[first].x, vertices[first].y}};
+  for (const int corner : {1, 2, 5}) {
+    const Vec2 point(vertices[first + corner].x, vertices[first + corner].y);
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  }
+  return bounds;
 }
 
 // Looks from the top down, so that a quad is left out when one drawn after it hides it wholly. Only upright quads
 // that are opaque and not blended hide anything (Add finds those), and only the largest of them are looked at.
 void Batch::DropHidden() {
-  const auto boundsOf = [this](int first) {
-    Rect bounds{{vertices_[first].x, vertices_[first].y}, {vertices_[first].x, vertices_[first].y}};
-    for (const int corner : {1, 2, 5}) {
-      const Vec2 point(vertices_[first + corner].x, vertices_[first + corner].y);
-      bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-    }
-    return bounds;
-  };
   std::vector<Rect> covers;
   const auto hidden = [&covers](const Rect& bounds) {
     return std::ranges::any_of(covers, [&](const Rect& cover) { return Within(bounds, cover); });
@@ -167,13 +188,27 @@ void Batch::DropHidden() {
   hidden_ = 0;
   for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
     if (run->raw >= 0) {
-      if (hidden(raws_[run->raw].shown)) kept[firstRaw + run->raw] = false, ++hidden_;
-      raws_[run->raw].coveredBy = covers;
+      // What shows of a raw draw is what of its parts no opaque quad after it covers.
+      Raw& raw = raws_[run->raw];
+      std::vector<Rect> shows;
+      for (const Rect& part : raw.parts) {
+        std::vector<Rect> pieces{part};
+        for (const Rect& over : covers) {
+          std::vector<Rect> left;
+          for (const Rect& piece : pieces) Subtract(piece, over, left);
+          pieces = std::move(left);
+        }
+        if (pieces.size() > kMostPieces) pieces = {part};
+        shows.insert(shows.end(), pieces.begin(), pieces.end());
+      }
+      raw.parts = std::move(shows);
+      if (raw.parts.empty()) kept[firstRaw + run->raw] = false, ++hidden_;
+      raw.coveredBy = covers;
       continue;
     }
     const bool covers = !run->state.blends && !run->state.scissor;
     for (int first = run->first + run->count - kQuadVertices; first >= run->first; first -= kQuadVertices) {
-      const Rect bounds = boundsOf(first);
+      const Rect bounds = BoundsOf(vertices_, first);
       if (hidden(bounds)) {
         kept[first / kQuadVertices] = false, ++hidden_;
       } else if (covers) {
@@ -193,8 +228,9 @@ void Batch::DropHidden() {
     }
     const int start = Count(vertices);
     for (int first = run.first; first < run.first + run.count; first += kQuadVertices) {
-      if (kept[first / kQuadVertices])
+      if (kept[first / kQuadVertices]) {
         vertices.insert(vertices.end(), &vertices_[first], &vertices_[first] + kQuadVertices);
+      }
     }
     const int count = Count(vertices) - start;
     if (count == 0) continue;
@@ -208,17 +244,159 @@ void Batch::DropHidden() {
   runs_ = std::move(runs);
 }
 
-bool Batch::Settle() {
+void Batch::Settle(Vec2 screen) {
   DropHidden();
-  const bool same = std::ranges::none_of(runs_, [](const Run& run) { return run.raw >= 0; }) && runs_ == lastRuns_ &&
-                    vertices_.size() == lastVertices_.size() &&
-                    (vertices_.empty() ||
-                     std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
-  return !same;
+  FindDamage(screen);
 }
 
-void Batch::Flush(Vec2 screen) {
+// A quad that is in one frame and not in the other is damage where it lies, and so is what raw draws touch. Where no
+// quad has changed, a pixel shows what it showed, as long as the quads that are in both frames come in the same order.
+void Batch::FindDamage(Vec2 screen) {
+  damage_.clear();
+  whole_ = false;
+  // The quads of each frame as numbers, which tell the same quad drawn in the same way by the same number.
+  const auto keysOf = [](const std::vector<Vertex>& vertices, const std::vector<Run>& runs) {
+    std::vector<uint64_t> keys(vertices.size() / kQuadVertices);
+    for (const Run& run : runs) {
+      if (run.raw >= 0) continue;
+      uint64_t state = std::hash<const void*>{}(run.state.texture) * 4 + run.state.blends * 2 + run.state.filters;
+      if (const auto& cut = run.state.scissor) {
+        for (const float edge : {cut->min.x, cut->min.y, cut->max.x, cut->max.y}) {
+          state = state * 1'000'003 + std::bit_cast<uint32_t>(edge);
+        }
+      }
+      for (int first = run.first; first < run.first + run.count; first += kQuadVertices) {
+        uint64_t key = state;
+        for (int corner = first; corner < first + kQuadVertices; ++corner) {
+          const Vertex& vertex = vertices[corner];
+          for (const uint32_t word :
+               {std::bit_cast<uint32_t>(vertex.x), std::bit_cast<uint32_t>(vertex.y), std::bit_cast<uint32_t>(vertex.u),
+                std::bit_cast<uint32_t>(vertex.v), vertex.color}) {
+            key = (key ^ word) * 0x100000001B3ULL;
+          }
+        }
+        keys[first / kQuadVertices] = key;
+      }
+    }
+    return keys;
+  };
+  const std::vector<uint64_t> keys = keysOf(vertices_, runs_);
+  const std::vector<uint64_t> lastKeys = keysOf(lastVertices_, lastRuns_);
+  const auto quadsOf = [](const std::vector<Run>& runs, const auto& visit) {
+    for (const Run& run : runs) {
+      for (int first = run.first; run.raw < 0 && first < run.first + run.count; first += kQuadVertices) visit(first);
+    }
+  };
+  // Marks the quads of one frame that the other has too, and notes the rest as damage.
+  const auto compare = [&](const std::vector<Vertex>& vertices, const std::vector<Run>& runs,
+                           const std::vector<uint64_t>& own, const std::vector<uint64_t>& other) {
+    std::unordered_map<uint64_t, int> left;
+    for (const uint64_t key : other) ++left[key];
+    std::vector<uint64_t> shared;
+    quadsOf(runs, [&](int first) {
+      const uint64_t key = own[first / kQuadVertices];
+      if (auto found = left.find(key); found != left.end() && found->second > 0) {
+        --found->second;
+        shared.push_back(key);
+      } else {
+        damage_.push_back(BoundsOf(vertices, first));
+      }
+    });
+    return shared;
+  };
+  if (compare(vertices_, runs_, keys, lastKeys) != compare(lastVertices_, lastRuns_, lastKeys, keys)) {
+    whole_ = true;
+    return;
+  }
+  for (const Run& run : runs_) {
+    if (run.raw >= 0) damage_.insert(damage_.end(), raws_[run.raw].parts.begin(), raws_[run.raw].parts.end());
+  }
+  damage_.insert(damage_.end(), lastRawParts_.begin(), lastRawParts_.end());
+
+  // On whole pixels, with one more on every side for what rounding and filtering may reach.
+  const Rect screenRect{{0, 0}, screen};
+  for (Rect& rect : damage_)
+    rect = Rect{glm::floor(rect.min) - 1.f, glm::ceil(rect.max) + 1.f}.Intersection(screenRect);
+  std::erase_if(damage_, [](const Rect& rect) { return rect.Empty(); });
+  // Few rectangles, each drawn with the whole frame cut to it: those that cost the least area to join are joined.
+  const auto joined = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
+  if (damage_.size() > kMostJoinedOneByOne) {
+    // Many are first joined by the part of the screen in which their centres lie.
+    std::array<std::optional<Rect>, kGrid * kGrid> cells;
+    for (const Rect& rect : damage_) {
+      const glm::ivec2 cell = glm::clamp(glm::ivec2(rect.Centre() / screen * float(kGrid)), 0, kGrid - 1);
+      auto& gathered = cells[cell.y * kGrid + cell.x];
+      gathered = gathered ? joined(*gathered, rect) : rect;
+    }
+    damage_.clear();
+    for (const auto& cell : cells) {
+      if (cell) damage_.push_back(*cell);
+    }
+  }
+  while (damage_.size() > kMostDamaged) {
+    size_t best = 0;
+    size_t with = 1;
+    float least = std::numeric_limits<float>::max();
+    for (size_t a = 0; a < damage_.size(); ++a) {
+      for (size_t b = a + 1; b < damage_.size(); ++b) {
+        const float cost = AreaOf(joined(damage_[a], damage_[b])) - AreaOf(damage_[a]) - AreaOf(damage_[b]);
+        if (cost < least) least = cost, best = a, with = b;
+      }
+    }
+    damage_[best] = joined(damage_[best], damage_[with]);
+    damage_.erase(damage_.begin() + static_cast<ptrdiff_t>(with));
+  }
+  float area = 0;
+  for (const Rect& rect : damage_) area += AreaOf(rect);
+  whole_ = area > kMostDamagedShare * AreaOf(screenRect);
+}
+
+void Batch::Flush(Vec2 screen, bool whole) {
   drawn_ = {.hidden = hidden_};
+  // A raw draw of one rectangle may have changed the colour that the next is cleared with.
+  if (whole || whole_) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Draw(screen, std::nullopt);
+  } else {
+    for (const Rect& within : damage_) {
+      drawn_.damagedPixels += AreaOf(within);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(ToInt(within.min.x), ToInt(screen.y - within.max.y), ToInt(within.Size().x), ToInt(within.Size().y));
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      Draw(screen, within);
+    }
+  }
+  for (const Run& run : runs_) {
+    if (run.raw >= 0) {
+      drawn_.pixels += AreaOf(raws_[run.raw].shown);
+      drawn_.blendedPixels += AreaOf(raws_[run.raw].shown);
+      continue;
+    }
+    for (int first = run.first; first < run.first + run.count; first += kQuadVertices) {
+      const Vertex& a = vertices_[first];
+      const Vertex& b = vertices_[first + 1];
+      const Vertex& d = vertices_[first + 5];
+      const float area = std::abs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x));
+      drawn_.pixels += area;
+      if (run.state.blends) drawn_.blendedPixels += area;
+    }
+    drawn_.quads += run.count / kQuadVertices;
+  }
+  lastRawParts_.clear();
+  for (const Run& run : runs_) {
+    if (run.raw >= 0)
+      lastRawParts_.insert(lastRawParts_.end(), raws_[run.raw].parts.begin(), raws_[run.raw].parts.end());
+  }
+  std::swap(vertices_, lastVertices_);
+  std::swap(runs_, lastRuns_);
+  Discard();
+}
+
+// Every run in order, cut to `within` where that is given.
+void Batch::Draw(Vec2 screen, const std::optional<Rect>& within) {
   const auto prepare = [&] {
     glViewport(0, 0, ToInt(screen.x), ToInt(screen.y));
     glDisable(GL_DEPTH_TEST);
@@ -234,45 +412,36 @@ void Batch::Flush(Vec2 screen) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
   }
+  const Rect everywhere = within.value_or(Rect{{0, 0}, screen});
   for (const Run& run : runs_) {
-    ++drawn_.draws;
     if (run.raw >= 0) {
+      const Raw& raw = raws_[run.raw];
+      if (raw.shown.Intersection(everywhere).Empty()) continue;
+      ++drawn_.draws;
       // A raw draw finds GL as it would after a whole flush.
       glDisable(GL_SCISSOR_TEST);
       glBindVertexArray(0);
       glBindSampler(0, 0);
-      drawing_ = &raws_[run.raw];
-      raws_[run.raw].draw();
+      drawing_ = &raw;
+      raw.draw(everywhere);
       drawing_ = nullptr;
-      drawn_.pixels += AreaOf(raws_[run.raw].shown);
-      drawn_.blendedPixels += AreaOf(raws_[run.raw].shown);
       prepare();
       continue;
     }
+    std::optional<Rect> cut = run.state.scissor;
+    if (within) cut = cut ? cut->Intersection(*within) : *within;
+    if (cut && cut->Empty()) continue;
+    ++drawn_.draws;
     run.state.texture->Bind();
     glBindSampler(0, run.state.filters ? 0 : unfiltered_);
     (run.state.blends ? glEnable : glDisable)(GL_BLEND);
-    (run.state.scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
-    if (const auto& cut = run.state.scissor) {
-      glScissor(ToInt(cut->min.x), ToInt(screen.y - cut->max.y), ToInt(cut->Size().x), ToInt(cut->Size().y));
-    }
+    (cut ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (cut) glScissor(ToInt(cut->min.x), ToInt(screen.y - cut->max.y), ToInt(cut->Size().x), ToInt(cut->Size().y));
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
-    for (int first = run.first; first < run.first + run.count; first += kQuadVertices) {
-      const Vertex& a = vertices_[first];
-      const Vertex& b = vertices_[first + 1];
-      const Vertex& d = vertices_[first + 5];
-      const float area = std::abs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x));
-      drawn_.pixels += area;
-      if (run.state.blends) drawn_.blendedPixels += area;
-    }
-    drawn_.quads += run.count / kQuadVertices;
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glBindSampler(0, 0);
-  std::swap(vertices_, lastVertices_);
-  std::swap(runs_, lastRuns_);
-  Discard();
 }
 
 bool Batch::Hides(const Rect& pixels) const {

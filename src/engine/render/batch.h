@@ -2,7 +2,7 @@
 // Positions are in pixels from the top-left corner.
 //
 // A frame is gathered whole before anything is drawn. What a later opaque quad hides wholly is then left out, and
-// what is left is compared with the last frame drawn: when the two are the same, nothing needs drawing again.
+// what is left is compared with the last frame drawn: where the two are the same, nothing needs drawing again.
 #pragma once
 
 #include <cstdint>
@@ -29,17 +29,23 @@ class Batch {
     double pixels = 0;         // covered, counting each layer
     double blendedPixels = 0;  // of those, the ones blended with what lay beneath
     int hidden = 0;            // quads and raw draws left out under an opaque quad
+    double damagedPixels = 0;  // drawn again, where the frame was not drawn whole
   };
 
   // Draws `region` over the image of `area`, cut to `clip`, which lies on whole pixels.
   void Add(const Affine& toPixels, const Rect& area, const Region& region, Color color, Blend blend, const Rect& clip);
-  // `draw` calls GL itself, in its place among the quads, within `shown`. It is always drawn unless it is hidden,
-  // since what it shows is not known here.
-  void AddRaw(const Rect& shown, std::function<void()> draw);
-  // Leaves out what is hidden, and tells whether what is left differs from what was drawn last.
-  bool Settle();
-  // Draws what is gathered, and keeps it to compare the next frame with. Sets all the state that it needs.
-  void Flush(Vec2 screen);
+  // `draw` calls GL itself, in its place among the quads, within `shown`, and touches only `parts` of it. Since what
+  // it shows is not known here, the parts that are not hidden are drawn again every frame. It is told the rectangle
+  // that it must not draw beyond, which it may be called for more than once a frame.
+  void AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect& within)> draw);
+  // Leaves out what is hidden, and finds where what is left differs from what was drawn last: nowhere, in a few
+  // rectangles, or in so much of the screen that the whole is better drawn again.
+  void Settle(Vec2 screen);
+  bool Changed() const { return whole_ || !damage_.empty(); }
+  bool ChangedWhole() const { return whole_; }
+  // Clears and draws what is gathered, and keeps it to compare the next frame with. Sets all the state that it needs.
+  // Unless `whole`, only where the frame changed: the framebuffer must hold the last frame drawn.
+  void Flush(Vec2 screen, bool whole);
   // Forgets what is gathered, which the screen shows already.
   void Discard();
   const Counts& Drawn() const { return drawn_; }
@@ -72,11 +78,15 @@ class Batch {
 
   struct Raw {
     Rect shown;
-    std::function<void()> draw;
+    std::vector<Rect> parts;
+    std::function<void(const Rect&)> draw;
     std::vector<Rect> coveredBy;  // the opaque quads drawn after it that Settle looked at
   };
 
+  Rect BoundsOf(const std::vector<Vertex>& vertices, int first) const;
   void DropHidden();
+  void FindDamage(Vec2 screen);
+  void Draw(Vec2 screen, const std::optional<Rect>& within);
 
   Shader shader_{"quad"};
   unsigned vertexArray_ = 0;
@@ -87,6 +97,9 @@ class Batch {
   std::vector<Raw> raws_;
   std::vector<Vertex> lastVertices_;
   std::vector<Run> lastRuns_;
+  std::vector<Rect> lastRawParts_;  // that were drawn
+  std::vector<Rect> damage_;
+  bool whole_ = true;
   Counts drawn_;
   int hidden_ = 0;
   const Raw* drawing_ = nullptr;

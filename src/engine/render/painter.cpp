@@ -19,6 +19,9 @@ constexpr float kLargestGlyph = 400;
 // Letters and digits stand so close that their places must be finer than a pixel; ideographs gain more from the grid.
 constexpr char32_t kFirstIdeographic = 0x2E80;
 
+// After so many frames drawn whole, the canvas is let go and frames go straight to the screen.
+constexpr int kWholeFramesBeforeDirect = 30;
+
 // How often the scene is searched for pictures that are not on show yet.
 constexpr uint64_t kFramesBetweenLooks = 15;
 
@@ -55,6 +58,48 @@ uint16_t Steps(float pixels) { return Saturate<uint16_t>(std::round(pixels * Atl
 
 }  // namespace
 
+// A framebuffer of the screen's size, with depth, as the window's has.
+struct Painter::Canvas {
+  explicit Canvas(glm::ivec2 size) : size(size) {
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colour);
+    glGenRenderbuffers(1, &depth);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  ~Canvas() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteRenderbuffers(1, &depth);
+  }
+
+  // Copies the whole of it to `target`, and leaves that bound.
+  void Show(GLint target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+  }
+
+  glm::ivec2 size;
+  GLuint framebuffer = 0;
+  GLuint colour = 0;
+  GLuint depth = 0;
+  bool complete = false;
+};
+
 Painter::Painter()
     : atlas_(std::make_unique<Atlas>()), batch_(std::make_unique<Batch>()), meshes_(std::make_unique<MeshPainter>()) {}
 
@@ -70,14 +115,37 @@ bool Painter::Paint(const Stage& stage, bool always) {
   surveying_ = false;
   atlas_->Settle();
   stage.Draw(*this);
+  batch_->Settle(screen_);
   // A texture written since the last frame drawn may hold new pixels where the old quads still point.
-  const bool changed = batch_->Settle() || screen_ != lastScreen_ || Texture::TexelsWritten() != lastTexelsWritten_;
+  const bool renewed = screen_ != lastScreen_ || Texture::TexelsWritten() != lastTexelsWritten_;
   ++tally_.frames;
-  if (always || changed) {
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    batch_->Flush(screen_);
+  if (!always && !renewed && !batch_->Changed()) {
+    batch_->Discard();
+  } else {
+    // A frame that changed in a few places is drawn there in the canvas, which holds the last frame, and the canvas is
+    // then shown: a window's buffers may hold older frames than that. A frame drawn whole goes there too while frames
+    // are being drawn in part, and else straight to the screen.
+    const bool whole = always || renewed || batch_->ChangedWhole();
+    wholeInARow_ = whole ? wholeInARow_ + 1 : 0;
+    if (wholeInARow_ > kWholeFramesBeforeDirect) canvas_.reset();
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const glm::ivec2 pixels(screen_);
+    if ((!whole || canvas_) && (!canvas_ || canvas_->size != pixels)) {
+      canvas_ = std::make_unique<Canvas>(pixels);
+      canvasHolds_ = false;
+    }
+    if (!canvas_ || !canvas_->complete) {
+      batch_->Flush(screen_, true);
+      canvasHolds_ = false;
+      ++tally_.drawnWhole;
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer);
+      if (whole || !canvasHolds_) ++tally_.drawnWhole;
+      batch_->Flush(screen_, whole || !canvasHolds_);
+      canvas_->Show(target);
+      canvasHolds_ = true;
+    }
     lastScreen_ = screen_;
     lastTexelsWritten_ = Texture::TexelsWritten();
     const Batch::Counts& counts = batch_->Drawn();
@@ -87,8 +155,7 @@ bool Painter::Paint(const Stage& stage, bool always) {
     tally_.pixels = counts.pixels;
     tally_.blendedPixels = counts.blendedPixels;
     tally_.hidden = counts.hidden;
-  } else {
-    batch_->Discard();
+    tally_.damagedPixels += counts.damagedPixels;
   }
   tally_.texelsWritten = Texture::TexelsWritten();
   if (++frames_ % kFramesBetweenLooks == 0) {
@@ -96,7 +163,7 @@ bool Painter::Paint(const Stage& stage, bool always) {
     CollectSprites(stage.Root(), {glm::mat2(pixelsPerUnit_), Vec2(0)}, sprites);
     atlas_->Expect(sprites);
   }
-  return always || changed;
+  return always || renewed || batch_->Changed();
 }
 
 Rect Painter::ToPixels(const Rect& onCanvas) const {
@@ -181,25 +248,34 @@ bool Painter::Hides(const Placement& placement, const Rect& area) const {
 }
 
 void Painter::DrawRaw(const Placement& placement, std::function<void(Vec2)> draw) {
-  DrawRaw(placement, {{0, 0}, placement.size}, std::move(draw));
+  const Rect whole{{0, 0}, placement.size};
+  DrawRaw(placement, {&whole, 1}, std::move(draw));
 }
 
-void Painter::DrawRaw(const Placement& placement, const Rect& reach, std::function<void(Vec2)> draw) {
+void Painter::DrawRaw(const Placement& placement, std::span<const Rect> parts, std::function<void(Vec2)> draw) {
   const Rect view = ToPixels(placement.transform.Bounds({{0, 0}, placement.size}));
   const Rect shown = view.Intersection(ToPixels(placement.clip));
-  // A pixel more on every side, for what rounding may add.
-  const Rect reached = ToPixels(placement.transform.Bounds(reach));
-  const Rect touched = Rect{reached.min - 1.f, reached.max + 1.f}.Intersection(shown);
-  if (surveying_ || touched.Empty()) return;
-  batch_->AddRaw(touched, [height = screen_.y, view, shown, draw = std::move(draw)] {
-    const auto set = [height](auto function, const Rect& rect) {
-      function(ToInt(rect.min.x), ToInt(height - rect.max.y), ToInt(rect.Size().x), ToInt(rect.Size().y));
-    };
-    set(glViewport, view);
-    set(glScissor, shown);
-    glEnable(GL_SCISSOR_TEST);
-    draw(view.Size());
-  });
+  if (surveying_ || shown.Empty()) return;
+  std::vector<Rect> touched;
+  for (const Rect& part : parts) {
+    // A pixel more on every side, for what rounding may add.
+    const Rect reached = ToPixels(placement.transform.Bounds(part));
+    const Rect inside = Rect{reached.min - 1.f, reached.max + 1.f}.Intersection(shown);
+    if (!inside.Empty()) touched.push_back(inside);
+  }
+  if (touched.empty()) return;
+  batch_->AddRaw(
+      shown, std::move(touched), [height = screen_.y, view, shown, draw = std::move(draw)](const Rect& within) {
+        const Rect cut = shown.Intersection(within);
+        if (cut.Empty()) return;
+        const auto set = [height](auto function, const Rect& rect) {
+          function(ToInt(rect.min.x), ToInt(height - rect.max.y), ToInt(rect.Size().x), ToInt(rect.Size().y));
+        };
+        set(glViewport, view);
+        set(glScissor, cut);
+        glEnable(GL_SCISSOR_TEST);
+        draw(view.Size());
+      });
 }
 
 }  // namespace quillon

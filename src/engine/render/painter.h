@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "engine/render/blend.h"
 #include "engine/scene/behaviour.h"
@@ -34,6 +35,8 @@ class Painter {
     double blendedPixels = 0;
     int hidden = 0;  // quads and raw draws left out under an opaque quad
     uint64_t texelsWritten = 0;
+    uint64_t drawnWhole = 0;   // of the frames drawn, those drawn whole, where the others drew only what changed
+    double damagedPixels = 0;  // summed over the frames drawn in part
   };
 
   // Draws one whole frame, of the stage's screen size, into the bound framebuffer. Unless `always`, a frame that would
@@ -54,11 +57,13 @@ class Painter {
                  Vec2 offset = {0, 0});
 
   // Lets `draw` call GL itself, in its place among the rest. The viewport is the node's rectangle, whose size in pixels
-  // it is told, and the scissor is the clip. It must leave the framebuffer bound as it found it. It is called once the
-  // whole frame has been gathered, so it must hold copies of what lives only while the stage is drawn.
+  // it is told, and the scissor is the clip, or less. It must leave the framebuffer bound as it found it. It is called
+  // once the whole frame has been gathered, so it must hold copies of what lives only while the stage is drawn, and it
+  // may be called more than once in a frame, for parts of the screen.
   void DrawRaw(const Placement& placement, std::function<void(Vec2 pixels)> draw);
-  // As above, for a draw that leaves all but `reach`, in the node's space, as it was: what hides that, hides it.
-  void DrawRaw(const Placement& placement, const Rect& reach, std::function<void(Vec2 pixels)> draw);
+  // As above, for a draw that touches only `parts` of the node, in its space, which are drawn again each frame unless
+  // something opaque hides them.
+  void DrawRaw(const Placement& placement, std::span<const Rect> parts, std::function<void(Vec2 pixels)> draw);
   // For use within DrawRaw.
   MeshPainter& Meshes() const { return *meshes_; }
   // Within DrawRaw: whether what would be drawn over `area`, in the node's space, is hidden beneath an opaque quad.
@@ -74,6 +79,11 @@ class Painter {
   std::unique_ptr<Atlas> atlas_;
   std::unique_ptr<Batch> batch_;
   std::unique_ptr<MeshPainter> meshes_;
+  // Holds the last frame drawn, so that a frame that changed in a few places is drawn only there, and then shown.
+  struct Canvas;
+  std::unique_ptr<Canvas> canvas_;
+  bool canvasHolds_ = false;  // the last frame drawn
+  int wholeInARow_ = 0;
   Vec2 screen_{1};
   float pixelsPerUnit_ = 1;
   uint64_t frames_ = 0;

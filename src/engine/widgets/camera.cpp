@@ -113,16 +113,13 @@ Rect Camera::ReachOf(const MeshDraw& draw, const Mat4& matrix) const {
 
 void Camera::Draw(Painter& painter, const Placement& placement) {
   std::vector<MeshDraw> draws = Draws(placement.tint);
-  Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  std::vector<Rect> parts;
   for (const MeshDraw& draw : draws) {
-    for (const Mat4& matrix : draw.instances) {
-      const Rect one = ReachOf(draw, matrix);
-      reach = {glm::min(reach.min, one.min), glm::max(reach.max, one.max)};
-    }
+    for (const Mat4& matrix : draw.instances) parts.push_back(ReachOf(draw, matrix));
   }
-  if (reach.Empty()) return;
+  if (parts.empty()) return;
   // What a sheet hides wholly is left out, and only what shows beside it is drawn.
-  painter.DrawRaw(placement, reach, [this, &painter, placement, draws = std::move(draws)](Vec2) mutable {
+  painter.DrawRaw(placement, parts, [this, &painter, placement, draws = std::move(draws)](Vec2) mutable {
     for (MeshDraw& draw : draws) {
       std::erase_if(draw.instances,
                     [&](const Mat4& matrix) { return painter.Hides(placement, ReachOf(draw, matrix)); });
