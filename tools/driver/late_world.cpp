@@ -187,7 +187,8 @@ void SendOut(const D_Main& world, D_Npc& npc) {
   Npc_swim::GetNpcRandom(npc);
   if (Percent(50)) {
     state.over = 1;
-    state.eTime = world.nTime + Random(0, 80);
+    // A stay that ends within the longest that the travel table allows.
+    state.eTime = world.nTime + Random(0, ToInt(Tables().figureMind[NpcStep::游历].deed_args.at(3)));
     state.SetPosition(NPC_AI::GetDicV(state.Position(), *Geography::Shipped().Waypoint(state.mapID, state.gzID), 1));
   }
   NPC_AI_Manager::Update_Item_AI(npc);
