@@ -103,14 +103,21 @@ TEST_F(Kit, ASecondBannerReplacesTheFirstAndGetsTheFullTime) {
 }
 
 TEST_F(Kit, TheBannerStandsClearOfAnOpenSheet) {
-  FunTipsPanel::nInstace->ShowTips("天演");
-  const float place = At("FunTipsPanel/Banner").position.y;
+  // A notice of two lines, and a sheet with its name plaque.
+  FunTipsPanel::nInstace->ShowTips(Tables().funcItem[C_Enume::Func_Item::天演].tips);
+  Wait(0.5f);
+  const Rect shown = At("FunTipsPanel/Banner").CanvasBounds();
   Tap("btn_road");
   Wait(0.5f);
-  EXPECT_LE(At("FunTipsPanel/Banner").CanvasBounds().max.y, At("RoadPanel").CanvasBounds().min.y);
+  const Rect banner = At("FunTipsPanel/Banner").CanvasBounds();
+  EXPECT_GT(banner.Size().y, 2 * 38);
+  for (const char* sheet : {"RoadPanel", "RoadPanel/Title"}) {
+    EXPECT_TRUE(banner.Intersection(At(sheet).CanvasBounds()).Empty()) << sheet;
+  }
+  EXPECT_LE(banner.max.y, Stage::Current().CanvasSize().y);
   Tap("RoadPanel/Btn_Close");
   Wait(0.1f);
-  EXPECT_EQ(At("FunTipsPanel/Banner").position.y, place);
+  EXPECT_EQ(At("FunTipsPanel/Banner").CanvasBounds().min.y, shown.min.y);
 }
 
 TEST_F(Kit, ADropdownScrollsToAnOptionAndClosesOnATapOutside) {

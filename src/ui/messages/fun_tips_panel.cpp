@@ -46,8 +46,11 @@ void FunTipsPanel::OnFrame(float) {
   Place();
 }
 
+// Over an open panel the banner stands at the window's foot, so that it hides no sheet's name plaque at its head.
 void FunTipsPanel::Place() const {
   const bool panelOpen = TimeManage::nInstace && TimeManage::nInstace->suspend;
+  const Vec2 anchor{0.5f, panelOpen ? 1.f : 0.f};
+  if (nPanel->GetBox().anchor != anchor) nPanel->EditBox().anchor = anchor;
   nPanel->position = panelOpen ? aside_ : place_;
 }
 
