@@ -3,6 +3,7 @@
 #include "support/game_test.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
+#include "ui/messages/fun_tips_panel.h"
 
 namespace quillon {
 namespace {
@@ -75,6 +76,20 @@ TEST_F(Inspection, SeesASheetThatShowsBeneathTheOneOpenedFromIt) {
   EXPECT_FALSE(At("SettingPanel/Paper").veiled);
   EXPECT_FALSE(At("TwoPanel/Backdrop").veiled);
   EXPECT_THAT(InspectScreen(), IsEmpty());
+}
+
+// A notice of two lines over a sheet, at the window's foot, and then where it would cover the sheet's name.
+TEST_F(Inspection, SeesWhatCoversTheNameOfASheet) {
+  Start();
+  Tap("btn_road");
+  FunTipsPanel::nInstace->ShowTips(Tables().funcItem[C_Enume::Func_Item::天演].tips);
+  Wait(0.5f);
+  ASSERT_THAT(InspectScreen(), IsEmpty());
+
+  Node& banner = At("FunTipsPanel/Banner");
+  banner.EditBox().anchor = {0.5f, 0};
+  banner.position = {0, 60, 0};
+  EXPECT_THAT(InspectScreen(), ElementsAre(HasSubstr("FunTipsPanel/Banner: covers the name of Panels/RoadPanel")));
 }
 
 TEST_F(Inspection, NamesATextUnderABarAndWhatRunsOutOfTheWindow) {

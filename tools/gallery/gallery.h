@@ -43,7 +43,7 @@ struct Tour {
 
 // Missing sprites and glyphs, text that leaves its box, buttons that something of their own screen covers, texts and
 // pins that lie under a bar, what is read or tapped and runs out of the window, a sheet that shows beneath the one
-// opened over it, and numbers of more than nine digits.
+// opened over it, what another screen draws over a sheet's name, and numbers of more than nine digits.
 std::vector<std::string> InspectScreen();
 
 }  // namespace quillon

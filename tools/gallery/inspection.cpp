@@ -193,6 +193,32 @@ void FindBeyondTheWindow(const std::vector<Walk::Visit>& visits, std::vector<std
   }
 }
 
+// The name of an open sheet, on the plaque at its head, is not hidden by what another screen draws over it: a banner,
+// a toast or a card. What comes after a cover of the whole window, as a dialog's backdrop or a storm's dark, lies
+// over a screen that it has dimmed.
+void SheetNamesCovered(const std::vector<Walk::Visit>& visits, std::vector<std::string>& faults) {
+  const Rect window{{0, 0}, Stage::Current().CanvasSize()};
+  for (size_t index = 0; index < visits.size(); ++index) {
+    const Node& title = *visits[index].node;
+    const auto* text = title.TryGet<Text>();
+    if (!text || text->ShownText().empty() || title.Name() != "Title" || !Drawn(visits[index])) continue;
+    const Node* sheet = title.Parent();
+    if (!sheet || !IsSheet(*sheet)) continue;
+    const Rect name = visits[index].placement.transform.Bounds({{0, 0}, visits[index].placement.size});
+    for (size_t later = index + 1; later < visits.size(); ++later) {
+      const auto& visit = visits[later];
+      const Node& node = *visit.node;
+      if (!Drawn(visit) || node.IsWithin(*sheet) || ScreenOf(&node) == ScreenOf(sheet)) continue;
+      const Rect bounds = visit.placement.transform.Bounds({{0, 0}, visit.placement.size});
+      if (Encloses(bounds, window)) break;
+      const Rect seen = bounds.Intersection(visit.placement.clip).Intersection(name);
+      if (Rect{seen.min + kTolerance, seen.max - kTolerance}.Empty()) continue;
+      faults.push_back(fmt::format("{}: covers the name of {}", node.Path(), sheet->Path()));
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> InspectScreen() {
@@ -206,6 +232,7 @@ std::vector<std::string> InspectScreen() {
   LongNumbers(visits, faults);
   FindUnderBars(visits, faults);
   FindBeyondTheWindow(visits, faults);
+  SheetNamesCovered(visits, faults);
   return faults;
 }
 
