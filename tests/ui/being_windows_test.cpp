@@ -1,4 +1,5 @@
 #include "being_screens.h"
+#include "engine/widgets/text.h"
 #include "ui/beings/npc_xq_panel.h"
 #include "ui/lists/show_item.h"
 
@@ -59,8 +60,9 @@ TEST_F(BeingWindows, AnElementIsTransformedForItsPrice) {
   npc.elem = element.id;
   ConfManager::Instance().elemItem.Edit(element.vary_elem).vary_cost = {};
   const auto [resource, amount] = *element.vary_cost.begin();
-  OpenList();
   Stock(resource, amount - 1);
+  OpenList();
+  EXPECT_EQ(At("itemPanel:甲/xh").Get<Text>().GetText(), fmt::format("<color=red>{}</color>", amount));
   Tap("itemPanel:甲/Btn_elem");
   EXPECT_THAT(Toasts(), ElementsAre(fmt::format("消耗: {}{} 不足", C_Enume::ResourceName(resource), amount)));
   Stock(resource, amount);

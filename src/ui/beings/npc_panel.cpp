@@ -101,6 +101,8 @@ void NPCPanel::SHow_NPC(D_Npc& npc, const Node& row) {
   SetActive(row, "xh", !price.Empty());
   if (price.Empty()) return;
   ShowCost(row, "xh", price.Last().resource, price.Last().amount);
+  // A change that the stock cannot pay for shows its price in red, as every cost text does.
+  if (!price.CanPay()) SetText(row, "xh", fmt::format("<color=red>{}</color>", price.Last().amount));
   BindButton(row, "Btn_elem", [this, &npc, price] {
     if (!PayOrRefuse(price)) return;
     npc.Set_vary_elem();
