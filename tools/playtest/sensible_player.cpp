@@ -72,7 +72,11 @@ void SensiblePlayer::Play(int years, const std::function<bool()>& stop) {
 }
 
 void SensiblePlayer::Step(float seconds) {
+  const D_Main* before = world_in_play::current;
+  const int year = before ? before->nTime : 0;
   Session::Step(seconds);
+  // After every year, whether it passed while the player idled or while it waited on a screen.
+  if (world_in_play::current && (world_in_play::current != before || world().nTime != year)) world().RecountHolders();
   journal.WatchTheTicker();
 }
 
@@ -82,7 +86,6 @@ void SensiblePlayer::Idle(int years) {
     const int year = world().nTime;
     RunYears(1);
     if (world().nTime == year) Fail("The clock is stuck in the year {}", year);
-    world().RecountHolders();
   }
   // Nobody reads them, and they would pile up.
   Toasts();

@@ -38,7 +38,7 @@ class SensiblePlayer : public Session {
   // Scrolls to the row of the most promising being in a list of beings; null when it lists none.
   Node* BestRow(const std::string& list);
 
-  // A frame, after which the journal looks at the ticker.
+  // A frame, after which the index of land holders is recounted if a year passed, and the journal looks at the ticker.
   void Step(float seconds) override;
 
   Journal journal;

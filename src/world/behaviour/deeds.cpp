@@ -63,8 +63,8 @@ bool HasRoomFor(int existing, NpcStep deed) {
 }  // namespace
 
 void Deed::UpdateData(D_Npc& npc) const {
-  npc.aiData.step = NpcStep::空闲;
   Attempt(npc);
+  npc.aiData.step = NpcStep::空闲;
 }
 
 void Npc_C_Road::Attempt(D_Npc& npc) const {

@@ -160,9 +160,18 @@ bool Npc_Move::PursueCave(D_Npc& npc) {
 
 bool Npc_Move::PursueHM(D_Npc& npc) {
   D_Main& world = World();
-  const MapMarker* marker = world.map.datas_HM.Nearest(npc.aiData.Position(), npc.Reach(), [&](const MapMarker& at) {
-    return std::ranges::any_of(world.mapHM, [&](const D_HM& qi) { return qi.mID == at.mID && qi.pID == at.pID; });
-  });
+  // Of the violet qi lying about, the one whose marker is nearest in reach; a later one wins only when strictly nearer.
+  const MapMarker* marker = nullptr;
+  float nearest = npc.Reach();
+  for (const D_HM& qi : world.mapHM) {
+    const MapMarker* at = world.map.GetMap_HM(qi.mID, qi.pID);
+    if (!at) continue;
+    const float distance = Distance(npc.aiData.Position(), at->position);
+    if (distance < nearest) {
+      marker = at;
+      nearest = distance;
+    }
+  }
   if (!marker) return true;
   if (!Approach(npc, marker->position)) return false;
 

@@ -60,21 +60,19 @@ void Npc_swim::UpdateData(D_Npc& npc) const {
     state.step = NpcStep::空闲;
     return;
   }
-  if (state.over == 1) {
-    if (state.eTime >= World().nTime) return;
+  if (state.over != 1) {
+    const Vec3* waypoint = Geography::Shipped().Waypoint(state.mapID, state.gzID);
+    if (!waypoint) {
+      state.step = NpcStep::空闲;
+    } else if (Approach(npc, *waypoint)) {
+      state.over = 1;
+      state.eTime = Add(World().nTime, Draw(TravelRange::YearsOfStay));
+    } else if (!FindHM(npc) && !FindGoods(npc) && !FindCave(npc)) {
+      FindFood(npc);
+    }
+  } else if (state.eTime < World().nTime) {
     GetNpcRandom(npc);
     --state.dfNumber;
-    return;
-  }
-
-  const Vec3* waypoint = Geography::Shipped().Waypoint(state.mapID, state.gzID);
-  if (!waypoint) {
-    state.step = NpcStep::空闲;
-  } else if (Approach(npc, *waypoint)) {
-    state.over = 1;
-    state.eTime = Add(World().nTime, Draw(TravelRange::YearsOfStay));
-  } else if (!FindHM(npc) && !FindGoods(npc) && !FindCave(npc)) {
-    FindFood(npc);
   }
 }
 

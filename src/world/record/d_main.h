@@ -299,7 +299,8 @@ class D_Main : public WorldRecord {
   void RebuildNames();
   void ForgetCaches();
   void CleanNpc_Mail();
-  // The one writer of the index of land holders, for a being that the world adds, stores or loads.
+  // The one writer of the index of land holders, for a being that the world adds, stores or loads, and for the holder
+  // of a land that it stores again.
   void IndexHolder(D_Npc& npc);
 
   std::optional<IncomeRange> add_y_prop2;  // the 劫力 range

@@ -73,7 +73,8 @@ void D_Main::UpdateGoods(const D_Goods& g) { Store(goods, g); }
 
 void D_Main::UpdateCave(const D_Cave& c) {
   D_Npc* holder = GetCave_Npc(c.id);
-  Store(dCave, c).lastHolder_ = holder;
+  Store(dCave, c);
+  if (holder) IndexHolder(*holder);
 }
 
 void D_Main::Set_CreatNumber(int kind) { cNumber[kind] = Add(Get_CreatNumber(kind), 1); }

@@ -36,7 +36,7 @@ class D_Cave : public WorldRecord {
   void Keys(Archive& archive) override;
 
   // The land's entry in the index of land holders: the being that last took it, which still holds it if its caveID
-  // says so. Written only by the world record as it stores beings and lands.
+  // says so. Written only by D_Main::IndexHolder, as the world record adds, stores and loads beings and stores lands.
   D_Npc* lastHolder_ = nullptr;
 };
 
