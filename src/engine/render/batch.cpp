@@ -21,7 +21,7 @@ constexpr size_t kMostCovers = 8;
 constexpr int kQuadVertices = 6;
 // A frame that changed in more places, or over more of the screen, is drawn whole.
 constexpr size_t kMostDamaged = 4;
-constexpr float kMostDamagedShare = 0.6f;
+constexpr float kMostDamagedShare = 0.35f;
 constexpr size_t kMostJoinedOneByOne = 24;
 constexpr int kGrid = 4;
 // What shows of a part of a raw draw beside the opaque quads is kept in at most so many pieces.
