@@ -1,3 +1,5 @@
+#include <span>
+
 #include "driver/late_world.h"
 #include "foundation/storage/secret_tool.h"
 #include "services/network/call_server.h"
@@ -7,8 +9,6 @@
 #include "support/game_test.h"
 #include "ui/fight/fight_control.h"
 #include "world/time/time_manage.h"
-
-#include <span>
 
 namespace quillon {
 namespace {
