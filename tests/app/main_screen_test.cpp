@@ -1,5 +1,9 @@
+#include "app/main_screen/main_panel.h"
+#include "driver/late_world.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/walk.h"
+#include "engine/widgets/button.h"
 #include "support/fake_http.h"
 #include "support/game_test.h"
 #include "world/save/data_manager.h"
@@ -85,6 +89,41 @@ TEST_F(MainScreen, ATallWindowsGlobeGrowsIntoTheSkyThatItAdds) {
   const float spare = Stage::Current().CanvasSize().y - canvasHeight;
   ASSERT_GT(spare, 400);
   EXPECT_LT(EmptySky(), reference + spare * 0.6f);
+}
+
+// What a tap on the main screen can reach in the current view: its buttons, and the clock of the universe view.
+std::vector<const Node*> MainButtons() {
+  std::vector<const Node*> buttons;
+  const Node& screen = MainPanel::nInstace->node();
+  for (const Walk::Visit& visit : Walk::InDrawingOrder(Stage::Current().Root())) {
+    if (visit.node->TryGet<Button>() && visit.node->IsWithin(screen) && visit.placement.tint.a > 0) {
+      buttons.push_back(visit.node);
+    }
+  }
+  if (const Node* clock = Player::Find("Clock")) buttons.push_back(clock);
+  return buttons;
+}
+
+TEST_F(MainScreen, TheGainOfExperienceCrossesNoButtonInEitherViewOrWindowShape) {
+  for (const Vec2 shape : {Vec2{540, 960}, Vec2{720, 1280}, Vec2{600, 1300}}) {
+    windowSize = shape;
+    Start([](D_Main& world) { FillLateWorld(world, 60); });
+    MainPanel::nInstace->Init_Show_Btn();
+    MainPanel::nInstace->ShowAdBtn();
+    for (const char* view : {"universe", "world"}) {
+      View().ShowMasterExp(12'000'000);
+      for (int moment = 0; moment < 4; ++moment) {
+        const Rect badge = At("Gain/Text").CanvasBounds();
+        for (const Node* button : MainButtons()) {
+          EXPECT_TRUE(badge.Intersection(button->CanvasBounds()).Empty())
+              << button->Path() << " in the " << view << " view of " << shape.x << "x" << shape.y;
+        }
+        Wait(0.4f);
+      }
+      ChangeView();
+    }
+    Quit();
+  }
 }
 
 TEST_F(MainScreen, TheGradeAndLevelTablesGiveTheUnitsOfTheirFigures) {
