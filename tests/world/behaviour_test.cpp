@@ -439,7 +439,8 @@ TEST_F(Map, ALayerIsRebuiltOnlyWhenMarkedAndShowsOnlyInnateThings) {
   EXPECT_EQ(layer.Revision(), revision);
 }
 
-// The searches go by distance alone, to the very edge of reach, and pass over what has been taken.
+// The searches go by distance alone, to the very edge of reach, pass over what has been taken, and find in a pile
+// the thing that comes first in the layer, as a walk of the whole layer would.
 TEST(MapLayerReach, TheSearchesFindWhatTheDistanceReaches) {
   const Vec3 from{1000.5f, 2000.25f, 0};
   MapLayer layer;
@@ -454,11 +455,17 @@ TEST(MapLayerReach, TheSearchesFindWhatTheDistanceReaches) {
       places.push_back(from + along * offset);
     }
   }
-  for (size_t slot = 0; slot < places.size(); ++slot) {
-    layer.Add({.id = static_cast<int>(slot), .mID = 0, .pID = static_cast<int>(slot), .position = places[slot]});
+  // Each place gets a pile of two, the second added after every first, so that a pile is not a run of the layer.
+  for (const int pile : {0, 500}) {
+    for (size_t slot = 0; slot < places.size(); ++slot) {
+      layer.Add(
+          {.id = pile + static_cast<int>(slot), .mID = 0, .pID = static_cast<int>(slot), .position = places[slot]});
+    }
   }
   layer.CleanData(1'000, 1, 0);
   layer.CleanData(1'001, 1, 1);
+  layer.CleanData(16, 0, 16);
+  layer.Recount("the test");
   for (const float reach : {0.f, 7.f, 14.142f, 19.9999f, 20.f, 20.0001f, 30.f, 1e6f}) {
     const auto wanted = [](const MapMarker& marker) { return marker.id % 3 != 0; };
     const MapMarker* first = nullptr;
@@ -473,6 +480,18 @@ TEST(MapLayerReach, TheSearchesFindWhatTheDistanceReaches) {
     EXPECT_EQ(layer.First(from, reach, wanted), first) << reach;
     EXPECT_EQ(layer.Nearest(from, reach, wanted), nearest) << reach;
   }
+
+  // A pile whose first thing is unwanted comes second to a later pile's earlier thing.
+  MapLayer piles;
+  const auto odd = [](const MapMarker& marker) { return marker.id % 2 != 0; };
+  piles.Add({.id = 2, .mID = 0, .pID = 0, .position = from + Vec3{5, 0, 0}});
+  piles.Add({.id = 1, .mID = 0, .pID = 1, .position = from + Vec3{0, -5, 0}});
+  piles.Add({.id = 3, .mID = 0, .pID = 0, .position = from + Vec3{5, 0, 0}});
+  piles.Add({.id = 5, .mID = 0, .pID = 2, .position = from + Vec3{0, 4, 0}});
+  piles.Recount("the test");
+  EXPECT_EQ(piles.First(from, 6, odd)->id, 1);
+  EXPECT_EQ(piles.Nearest(from, 6, odd)->id, 5);
+  EXPECT_EQ(piles.Nearest(from, 6, [&](const MapMarker& marker) { return odd(marker) && marker.id != 5; })->id, 1);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(LongRun, TwentyThousandYearsShowEveryBehaviourAndKeepHoldingsSound) {
   };
   for (int year = 0; year < 20'000; ++year) {
     PassYear();
-    world->RecountHolders();
+    world->RecountIndexes();
     noteLinesOfThisYear(world->mail);
     for (const D_Npc& npc : world->npcList) {
       if (!npc.IsAlive() && npc.dTime != world->nTime) continue;

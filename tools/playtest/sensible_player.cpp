@@ -76,7 +76,7 @@ void SensiblePlayer::Step(float seconds) {
   const int year = before ? before->nTime : 0;
   Session::Step(seconds);
   // After every year, whether it passed while the player idled or while it waited on a screen.
-  if (world_in_play::current && (world_in_play::current != before || world().nTime != year)) world().RecountHolders();
+  if (world_in_play::current && (world_in_play::current != before || world().nTime != year)) world().RecountIndexes();
   journal.WatchTheTicker();
 }
 

@@ -90,6 +90,8 @@ class D_Main : public WorldRecord {
   // Finds every land's holder again from the beings, as the first whose caveID names it, and fails with the land's id
   // where the index of land holders says otherwise.
   void RecountHolders() const;
+  // Every index that the world keeps, recounted: the land holders and the places of the map's layers.
+  void RecountIndexes() const;
   void Set_Cave_Director(D_Npc& npc, const D_Cave& cave);
   // Releases a treasure, which then lies on the map again.
   void Set_Goods_hs(int id);

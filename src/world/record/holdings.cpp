@@ -31,6 +31,14 @@ void D_Main::RecountHolders() const {
   }
 }
 
+void D_Main::RecountIndexes() const {
+  RecountHolders();
+  map.datas_Goods.Recount("treasures");
+  map.datas_cave.Recount("blessed lands");
+  map.datas_food.Recount("spirit foods");
+  map.datas_HM.Recount("violet qi");
+}
+
 void D_Main::Set_Cave_Director(D_Npc& npc, const D_Cave& cave) {
   D_Cave& stored = dCave.at(cave.id);
   stored.zt = std::max(stored.zt, kOnceHeld);
