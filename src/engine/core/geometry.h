@@ -19,7 +19,14 @@ struct Rect {
   Vec2 Centre() const { return (min + max) / 2.f; }
   bool Empty() const { return min.x >= max.x || min.y >= max.y; }
   bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
+  // Edges included: a rectangle contains itself.
+  bool Contains(const Rect& inner) const {
+    return inner.min.x >= min.x && inner.min.y >= min.y && inner.max.x <= max.x && inner.max.y <= max.y;
+  }
+  float Area() const { return Empty() ? 0 : Size().x * Size().y; }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  // The smallest rectangle that holds both.
+  Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -27,13 +27,6 @@ constexpr int kGrid = 4;
 // What shows of a part of a raw draw beside the opaque quads is kept in at most so many pieces.
 constexpr size_t kMostPieces = 16;
 
-bool Within(const Rect& inner, const Rect& outer) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
-
-float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
-
 // Adds the parts of `rect` that `cut` leaves, none to four.
 void Subtract(const Rect& rect, const Rect& cut, std::vector<Rect>& pieces) {
   const Rect overlap = rect.Intersection(cut);
@@ -117,7 +110,7 @@ void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, 
     if (covered >= kLargeQuad) {
       // The opaque middle of a sliced picture hides what lies beneath it as a wholly opaque picture does.
       const Rect read{glm::min(source.min, source.max), glm::max(source.min, source.max)};
-      const bool opaque = region.opaque || (!region.solid.Empty() && Within(read, region.solid));
+      const bool opaque = region.opaque || (!region.solid.Empty() && region.solid.Contains(read));
       state.blends = !opaque || color.a < 1 || blend != Blend::Normal;
       state.filters = NeedsFilter(region.coordinates.Size() * Vec2(region.texture->Size()), glm::abs(span), first);
     }
@@ -161,7 +154,7 @@ Rect Batch::BoundsOf(const std::vector<Vertex>& vertices, int first) const {
 void Batch::DropHidden() {
   std::vector<Rect> covers;
   const auto hidden = [&covers](const Rect& bounds) {
-    return std::ranges::any_of(covers, [&](const Rect& cover) { return Within(bounds, cover); });
+    return std::ranges::any_of(covers, [&](const Rect& cover) { return cover.Contains(bounds); });
   };
   const auto cover = [&covers](Rect bounds) {
     // The slices of a sliced picture lie edge to edge, and hide together what none hides alone.
@@ -175,13 +168,13 @@ void Batch::DropHidden() {
         ++joined;
         continue;
       }
-      bounds = {glm::min(bounds.min, other.min), glm::max(bounds.max, other.max)};
+      bounds = bounds.Union(other);
       covers.erase(joined);
       joined = covers.begin();
     }
     if (covers.size() < kMostCovers) return covers.push_back(bounds);
-    auto smallest = std::ranges::min_element(covers, {}, AreaOf);
-    if (AreaOf(*smallest) < AreaOf(bounds)) *smallest = bounds;
+    auto smallest = std::ranges::min_element(covers, {}, &Rect::Area);
+    if (smallest->Area() < bounds.Area()) *smallest = bounds;
   };
   std::vector<bool> kept(vertices_.size() / kQuadVertices + raws_.size(), true);
   const int firstRaw = Count(vertices_) / kQuadVertices;
@@ -319,14 +312,13 @@ void Batch::FindDamage(Vec2 screen) {
     rect = Rect{glm::floor(rect.min) - 1.f, glm::ceil(rect.max) + 1.f}.Intersection(screenRect);
   std::erase_if(damage_, [](const Rect& rect) { return rect.Empty(); });
   // Few rectangles, each drawn with the whole frame cut to it: those that cost the least area to join are joined.
-  const auto joined = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
   if (damage_.size() > kMostJoinedOneByOne) {
     // Many are first joined by the part of the screen in which their centres lie.
     std::array<std::optional<Rect>, kGrid * kGrid> cells;
     for (const Rect& rect : damage_) {
       const glm::ivec2 cell = glm::clamp(glm::ivec2(rect.Centre() / screen * float(kGrid)), 0, kGrid - 1);
       auto& gathered = cells[cell.y * kGrid + cell.x];
-      gathered = gathered ? joined(*gathered, rect) : rect;
+      gathered = gathered ? gathered->Union(rect) : rect;
     }
     damage_.clear();
     for (const auto& cell : cells) {
@@ -339,16 +331,16 @@ void Batch::FindDamage(Vec2 screen) {
     float least = std::numeric_limits<float>::max();
     for (size_t a = 0; a < damage_.size(); ++a) {
       for (size_t b = a + 1; b < damage_.size(); ++b) {
-        const float cost = AreaOf(joined(damage_[a], damage_[b])) - AreaOf(damage_[a]) - AreaOf(damage_[b]);
+        const float cost = damage_[a].Union(damage_[b]).Area() - damage_[a].Area() - damage_[b].Area();
         if (cost < least) least = cost, best = a, with = b;
       }
     }
-    damage_[best] = joined(damage_[best], damage_[with]);
+    damage_[best] = damage_[best].Union(damage_[with]);
     damage_.erase(damage_.begin() + static_cast<ptrdiff_t>(with));
   }
   float area = 0;
-  for (const Rect& rect : damage_) area += AreaOf(rect);
-  whole_ = area > kMostDamagedShare * AreaOf(screenRect);
+  for (const Rect& rect : damage_) area += rect.Area();
+  whole_ = area > kMostDamagedShare * screenRect.Area();
 }
 
 void Batch::Flush(Vec2 screen, bool whole) {
@@ -361,7 +353,7 @@ void Batch::Flush(Vec2 screen, bool whole) {
     Draw(screen, std::nullopt);
   } else {
     for (const Rect& within : damage_) {
-      drawn_.damagedPixels += AreaOf(within);
+      drawn_.damagedPixels += within.Area();
       glEnable(GL_SCISSOR_TEST);
       glScissor(ToInt(within.min.x), ToInt(screen.y - within.max.y), ToInt(within.Size().x), ToInt(within.Size().y));
       glClearColor(0, 0, 0, 1);
@@ -371,8 +363,8 @@ void Batch::Flush(Vec2 screen, bool whole) {
   }
   for (const Run& run : runs_) {
     if (run.raw >= 0) {
-      drawn_.pixels += AreaOf(raws_[run.raw].shown);
-      drawn_.blendedPixels += AreaOf(raws_[run.raw].shown);
+      drawn_.pixels += raws_[run.raw].shown.Area();
+      drawn_.blendedPixels += raws_[run.raw].shown.Area();
       continue;
     }
     for (int first = run.first; first < run.first + run.count; first += kQuadVertices) {
@@ -445,7 +437,8 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within) {
 }
 
 bool Batch::Hides(const Rect& pixels) const {
-  return drawing_ && std::ranges::any_of(drawing_->coveredBy, [&](const Rect& cover) { return Within(pixels, cover); });
+  return drawing_ &&
+         std::ranges::any_of(drawing_->coveredBy, [&](const Rect& cover) { return cover.Contains(pixels); });
 }
 
 void Batch::Discard() {

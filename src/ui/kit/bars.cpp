@@ -54,7 +54,7 @@ void Unite(const Node& node, Rect& extent, bool own = false) {
   if (!node.IsActive() || (!own && node.tint.a <= 0)) return;
   if (IsDrawn(node)) {
     const Rect bounds = node.CanvasBounds();
-    extent = extent.Empty() ? bounds : Rect{glm::min(extent.min, bounds.min), glm::max(extent.max, bounds.max)};
+    extent = extent.Empty() ? bounds : extent.Union(bounds);
   }
   for (const Node* child : node.Children()) Unite(*child, extent);
 }
@@ -143,7 +143,7 @@ Rect ClearOfBars::OwnExtent() const {
   if (!with || !with->IsShown()) return extent;
   const Rect partner = Extent(*with);
   if (partner.Empty()) return extent;
-  return extent.Empty() ? partner : Rect{glm::min(extent.min, partner.min), glm::max(extent.max, partner.max)};
+  return extent.Empty() ? partner : extent.Union(partner);
 }
 
 bool ClearOfBars::IsOpen(const Rect& extent, const std::vector<Rect>& bars) {
