@@ -11,19 +11,30 @@ namespace {
 
 using Portraits = BeingScreens;
 
-TEST_F(Portraits, BeingsCloseInIdNeverShareAFaceAndKeepTheirsThroughASave) {
+// The figure number, which a save keeps, chooses the figure; the id only colours it, so that beings a few ids apart
+// that drew the same number still look different.
+TEST_F(Portraits, AFaceIsTheFigureOfItsNumberColouredByItsIdAndKeptThroughASave) {
   std::vector<int> ids;
   std::set<std::string> faces;
   for (int n = 0; n < ImageManager::kFaces; ++n) {
     D_Npc& npc = AddBeing(fmt::format("生灵{}", n), 2);
-    npc.sex = 1;
+    npc.sex = n % 2;
+    npc.icon = n / ImageManager::kColourings + 1;
     ids.push_back(npc.id);
-    faces.insert(ImageManager::GetFigure(npc)->name);
+    const std::string face = ImageManager::GetFigure(npc)->name;
+    faces.insert(face);
+    const int number = std::stoi(face.substr(face.find('_') + 1));
+    EXPECT_EQ((number - 1) % ImageManager::kFigures + 1, npc.icon) << face;
+    EXPECT_EQ(face.starts_with("Figure/woman_"), npc.sex == 0) << face;
   }
   EXPECT_EQ(faces.size(), ImageManager::kFaces);
-  const std::string first = ImageManager::GetFigure(*world().npcList.Find(ids.front()))->name;
+
+  std::vector<std::string> before;
+  for (const int id : ids) before.push_back(ImageManager::GetFigure(*world().npcList.Find(id))->name);
   SaveAndRelaunch();
-  EXPECT_EQ(ImageManager::GetFigure(*world().npcList.Find(ids.front()))->name, first);
+  for (size_t n = 0; n < ids.size(); ++n) {
+    EXPECT_EQ(ImageManager::GetFigure(*world().npcList.Find(ids[n]))->name, before[n]);
+  }
 }
 
 TEST_F(Portraits, ARaceShowsTheCreatureItIsNamedForAndForcesEachTheirOwnCrest) {

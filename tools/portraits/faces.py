@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Writes the portraits resources/icon/Figure/man_N.svg and woman_N.svg from the parts in Figure/_parts.svg.
 
-Face N takes its hair style from the remainder of N - 1 by 5 and its colours from that by 12, so that no two of the 60
-faces of a sex share both, and two neighbouring numbers differ in style, colours, ornament and marks. Run it again after changing
-the parts or the tables below; the results are committed, so a build needs no Python."""
+A being's figure number (1 to FIGURES) chooses its figure: hair style, ornament, eyes and marks. Each figure comes in
+COLOURINGS colourings of ground, robe and hair, and face N is figure (N - 1) % FIGURES + 1 in colouring
+(N - 1) // FIGURES, so that faces 1 to FIGURES are the figures in their first colouring. Within a figure no two
+colourings share a palette or a hair colour, and within a colouring no two figures share a style and an ornament. Run it
+again after changing the parts or the tables below; the results are committed, so a build needs no Python."""
 
 import pathlib
 
-FACES = 60  # for each sex; ImageManager counts on it
+FIGURES = 10  # a being's figure number runs from 1 to this
+COLOURINGS = 6
+FACES = FIGURES * COLOURINGS  # for each sex; ImageManager counts on all three
 
 # ground top, ground foot, hills, robe top, robe foot, lapels
 PALETTES = [
@@ -48,17 +52,17 @@ SEXES = {
 
 def face(sex, number):
     kit = SEXES[sex]
-    i = number - 1
-    style = kit["styles"][i % 5]
-    ground_top, ground_foot, hills, robe_top, robe_foot, lapels = PALETTES[i % len(PALETTES)]
-    ornament = i % 4
-    mark = kit["marks"][i % 3]
+    figure, colouring = (number - 1) % FIGURES, (number - 1) // FIGURES
+    style = kit["styles"][figure % 5]
+    ornament = (figure + figure // 5) % 4
+    mark = kit["marks"][(figure + figure // 5) % 3]
     if mark == "mark-beard" and style in kit.get("bearded", ()):
         mark = "mark-0"
-    eyes = kit["eyes"][(i // 3) % 3]
-    hair = "white" if style in kit["white"] else HAIR_TURNS[i % len(HAIR_TURNS)]
+    eyes = kit["eyes"][(figure // 5 + figure // 2) % 3]
+    ground_top, ground_foot, hills, robe_top, robe_foot, lapels = PALETTES[(2 * colouring + figure) % len(PALETTES)]
+    hair = "white" if style in kit["white"] else HAIR_TURNS[(colouring + figure) % len(HAIR_TURNS)]
+    skin_top, skin_foot = SKINS[(colouring + figure // 2) % len(SKINS)]
     h0, h1, h2, sheen, brows = HAIRS[hair]
-    skin_top, skin_foot = SKINS[(i // 2) % len(SKINS)]
     return f"""<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude" width="384" height="384" viewBox="-109 -109 218 218" stroke-linecap="round" stroke-linejoin="round">
   <xi:include href="_defs.svg"/>
   <xi:include href="_parts.svg"/>

@@ -81,7 +81,8 @@ const Sprite* ImageManager::GetSprite(std::string_view path) { return FindSprite
 
 int ImageManager::FaceNumber(const D_Npc& npc) {
   const int id = npc.id > 0 ? npc.id : World().Get_c_id(C_Enume::id_Count::生灵) + 1 + C_Enume::creatID;
-  return InTurn(id - 1, kFaces);
+  const int figure = (npc.icon - 1) % kFigures + 1;
+  return (figure > 0 ? figure : figure + kFigures) + (InTurn(id, kColourings) - 1) * kFigures;
 }
 
 const Sprite* ImageManager::GetFigure(const D_Npc& npc) {

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "foundation/tables/c_enume.h"
+
 namespace quillon {
 
 class D_Cave;
@@ -14,14 +16,18 @@ struct Sprite;
 
 class ImageManager {
  public:
-  // Each sex has this many faces.
-  static constexpr int kFaces = 60;
+  // A being's figure number chooses one of kFigures figures, each drawn in kColourings colourings: face n of a sex is
+  // figure (n - 1) % kFigures + 1 in colouring (n - 1) / kFigures, so that faces 1 to kFigures are the figures as
+  // they are first drawn.
+  static constexpr int kFigures = C_Enume::figureIcon - 1;
+  static constexpr int kColourings = 6;
+  static constexpr int kFaces = kFigures * kColourings;
 
   static const Sprite* GetSprite(std::string_view path);
   static const Sprite* GetFigure(const D_Npc& npc);
-  // The face of a being follows from its id alone, so that it is the same in every save and every list; beings whose
-  // ids lie within kFaces of each other never share one. A being not yet in the world shows the face of the id it
-  // will be given.
+  // A being wears the figure of its figure number, in the colouring that its id gives, so that its face is the same in
+  // every save and every list and beings fewer than kColourings ids apart never share one. A being not yet in the
+  // world is coloured by the id it will be given.
   static int FaceNumber(const D_Npc& npc);
   static const Sprite* GetFood(int id);
   static const Sprite* GetCave(int id);
