@@ -1,5 +1,6 @@
 #include "engine/widgets/text.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/markup.h"
@@ -50,6 +51,7 @@ TEST_F(TextTest, ReadsOnlyItsOwnTagsAsMarkup) {
       {"<color=red>天<b>地</b></color><size=20>人", "天地人"},
       {"<i>1<2</i> <color=nonsense><size=99999>", "<i>1<2</i> <color=nonsense><size=99999>"},
       {"<<b>天<", "<天<"},
+      {"<space=20>天<space=20>地<space=0><space=x>", "天地<space=0><space=x>"},
       {Plain("<b>天</b>"), "<b>天</b>"},
       {"天\xFF地", "天\uFFFD地"}};
   for (const auto& [text, shown] : cases) EXPECT_EQ(Make("", text).ShownText(), shown);
@@ -84,6 +86,16 @@ TEST_F(TextTest, ShrinksToFitAndThenEndsInAnEllipsis) {
 
   EXPECT_EQ(Lines(Make(R"(size="120 100" wrap="false" shrink="40")", "天地玄黄\n宇宙")), "天地…|宇宙");
   EXPECT_TRUE(Make(R"(size="120 50")", "天地玄黄").Overflows());
+}
+
+// The room is in the text's own units, whatever the size of the character before it, and takes its share of a line.
+TEST_F(TextTest, ARoomLeavesBlankAfterTheCharacterBeforeIt) {
+  const auto& characters =
+      Make(R"(size="200 100")", "天<space=30>地<size=20>玄<space=10></size>黄").Layout().characters;
+  ASSERT_EQ(characters.size(), 4);
+  EXPECT_EQ(characters[1].box.min.x, 70);
+  EXPECT_EQ(characters[3].box.min.x, 140);
+  EXPECT_EQ(Lines(Make(R"(size="100 100")", "天<space=30>地")), "天|地");
 }
 
 TEST_F(TextTest, ALinkHasARectangleOnEachOfItsLines) {

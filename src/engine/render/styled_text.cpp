@@ -86,8 +86,14 @@ StyledText StyledText::Read(std::string_view text, bool hasMarkup) {
   for (size_t i = 0; i < codes.size(); ++i) {
     if (hasMarkup && codes[i] == U'<') {
       const size_t end = codes.find_first_of(U"<>", i + 1);
-      if (end != codes.npos && codes[end] == U'>' &&
-          tags.Take(EncodeUtf8(codes.substr(i + 1, end - i - 1)), styled.links)) {
+      const std::string tag =
+          end != codes.npos && codes[end] == U'>' ? EncodeUtf8(codes.substr(i + 1, end - i - 1)) : "";
+      if (const auto room = ValueOf(tag, "space="); room && ParseSize(*room)) {
+        if (!styled.characters.empty()) styled.characters.back().room += *ParseSize(*room);
+        i = end;
+        continue;
+      }
+      if (!tag.empty() && tags.Take(tag, styled.links)) {
         i = end;
         continue;
       }

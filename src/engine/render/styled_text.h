@@ -1,5 +1,6 @@
-// A text as characters that each know their look: what is left once `<color=…>`, `<size=…>`, `<b>` and `<a href=…>`
-// have been read. Anything else in angle brackets is text, and a tag that is never closed lasts to the end.
+// A text as characters that each know their look: what is left once `<color=…>`, `<size=…>`, `<b>`, `<a href=…>` and
+// `<space=…>` have been read. Anything else in angle brackets is text, and a tag that is never closed lasts to the end.
+// `<space=N>` leaves N of blank room after the character before it, at the text's own size, without adding a character.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@ struct StyledCharacter {
   std::optional<float> size;
   std::optional<int> link;  // an index into the text's links
   bool bold = false;
+  float room = 0;  // blank after it, at the text's own size
 };
 
 struct StyledText {

@@ -85,7 +85,8 @@ class Typesetter {
   PlacedCharacter Measure(const StyledCharacter& character) const {
     const float size = character.size ? *character.size * size_ / style_.size : size_;
     const bool bold = character.bold || style_.bold;
-    const float advance = character.code == U'\n' ? 0 : Font::Get(bold).Advance(character.code) * size;
+    const float room = character.room * size_ / style_.size;
+    const float advance = character.code == U'\n' ? 0 : Font::Get(bold).Advance(character.code) * size + room;
     return {character.code, {{0, 0}, {advance, 0}}, 0, size, bold, character.color, character.link};
   }
 

@@ -1,7 +1,10 @@
 #include "powers/heaven/reward_panel.h"
 
 #include "engine/core/markup.h"
+#include "engine/render/styled_text.h"
+#include "engine/render/text_layout.h"
 #include "engine/scene/fields.h"
+#include "engine/widgets/text.h"
 #include "ui/beings/npc_xq_panel.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
@@ -19,6 +22,9 @@ using Prop = C_Enume::figure_prop;
 
 constexpr int kLongPress = 100;  // steps
 constexpr int kMaxTalent = 1000;
+constexpr int kNameSize = 44;
+constexpr int kSmallestName = 36;
+constexpr int kAirAfterName = 16;
 
 void ShowTalent(const Node& row, const D_Npc& npc, int talent, std::string_view buttonName, std::string_view bar) {
   const int price = GrantPrice(npc, talent);
@@ -30,6 +36,19 @@ void ShowTalent(const Node& row, const D_Npc& npc, int talent, std::string_view 
   SetText(button, "xhT", price <= 0 ? "已满" : affordable ? amount : "<color=red>" + amount + "</color>");
   SetInteractable(button, ".", price > 0);
   ShowProgress(row, bar, npc.GetProp(talent), kMaxTalent);
+}
+
+// The name heads the first line at the size of names, with some air before the talent that follows it, and smaller
+// where a long name would push the talent off the line.
+std::string Talents(const Text& text, const D_Npc& npc) {
+  const std::string talents = fmt::format("<space={}><color=blue>根骨:{}\n\n悟性:{}</color>", kAirAfterName,
+                                          npc.GetProp(Prop::根骨), npc.GetProp(Prop::悟性));
+  for (int size = kNameSize;; --size) {
+    std::string shown = fmt::format("<size={}>{}</size>{}", size, Plain(npc.name), talents);
+    if (size <= kSmallestName || MeasureText(StyledText::Read(shown, true), text.Style()).x <= text.node().Size().x) {
+      return shown;
+    }
+  }
 }
 
 }  // namespace
@@ -61,9 +80,7 @@ void RewardPanel::InitLoopList(const BeingList& npcs) {
 void RewardPanel::ShowItem(const Node& row, D_Npc& npc) {
   FillBeingRow(row, npc, xqPanel.Get());
   SetText(row, "levelT", npc.LevelRow().name);
-  SetText(row, "descT",
-          fmt::format("<size=44>{}</size><color=blue>根骨:{}\n\n悟性:{}</color>", Plain(npc.name),
-                      npc.GetProp(Prop::根骨), npc.GetProp(Prop::悟性)));
+  SetText(row, "descT", Talents(row.Child("descT").Get<Text>(), npc));
   Init_Btn(row, npc);
 }
 
