@@ -60,7 +60,9 @@ def face(sex, number):
         mark = "mark-0"
     eyes = kit["eyes"][(figure // 5 + figure // 2) % 3]
     ground_top, ground_foot, hills, robe_top, robe_foot, lapels = PALETTES[(2 * colouring + figure) % len(PALETTES)]
-    hair = "white" if style in kit["white"] else HAIR_TURNS[(colouring + figure) % len(HAIR_TURNS)]
+    # The sage of the first five figures is white-haired; his second figure is a younger man.
+    white = style in kit["white"] and figure < 5
+    hair = "white" if white else HAIR_TURNS[(colouring + figure) % len(HAIR_TURNS)]
     skin_top, skin_foot = SKINS[(colouring + figure // 2) % len(SKINS)]
     h0, h1, h2, sheen, brows = HAIRS[hair]
     return f"""<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude" width="384" height="384" viewBox="-109 -109 218 218" stroke-linecap="round" stroke-linejoin="round">
