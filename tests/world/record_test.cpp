@@ -272,6 +272,13 @@ TEST_F(WorldRecords, AWorldThatIsOnlyLookedAtGivesThePlayBack) {
   EXPECT_EQ(&World(), &world());
 }
 
+TEST_F(WorldRecords, ABeingWithoutAFigureNumberTakesOneByItsId) {
+  Load(R"({"npcList": {"101": {}, "102": {"icon": 0}, "103": {"icon": 7}, "104": {"icon": 11}, "119": {}}})");
+  std::vector<int> figures;
+  for (const D_Npc& npc : world().npcList) figures.push_back(npc.icon);
+  EXPECT_THAT(figures, ElementsAre(2, 3, 7, 5, 10));
+}
+
 TEST_F(WorldRecords, DanglingIdsCountAsNoneAndHoldingsAreMadeToAgree) {
   Load(R"({
     "npcList": {

@@ -179,7 +179,11 @@ void RepairBeing(const D_Main& world, D_Npc& npc) {
   KeepKnown(npc.c_goods, world.goods);
   Mend(npc.sex, npc.sex != 0);
   Mend(npc.death, npc.death != 0);
-  Mend(npc.icon, std::clamp(npc.icon, 1, C_Enume::figureIcon - 1));
+  // A save from before beings had figure numbers gives each one by its id, so that they do not all wear one figure.
+  const int figures = C_Enume::figureIcon - 1;
+  if (npc.icon < 1 || npc.icon > figures) {
+    Mend(npc.icon, ((npc.id - C_Enume::creatID) % figures + figures) % figures + 1);
+  }
   RepairBehaviour(npc.aiData, world.nTime);
 }
 
