@@ -2,6 +2,7 @@
 #include "playtest/habits/habits.h"
 #include "playtest/habits/judgement.h"
 #include "playtest/sensible_player.h"
+#include "ui/beings/being_rows.h"
 #include "world/project/contest.h"
 #include "world/project/interventions.h"
 
@@ -97,7 +98,8 @@ void VaryElements(SensiblePlayer& player) {
     return npc.isGW && IsFavoured(npc) && CanSpare(Cost(Tables().elemItem[npc.elem].vary_cost), Priority::Useful);
   });
   if (!pupil) return;
-  player.PressInRow("btn_npc", "NPCPanel", {pupil->name}, "Btn_elem");
+  // Two beings may bear one name, and only one of them has this element.
+  player.PressInRow("btn_npc", "NPCPanel", {pupil->name, ElementName(pupil->elem)}, "Btn_elem");
   player.journal.CountUse("element varied");
 }
 
