@@ -106,6 +106,8 @@ class Node final : public Object {
   void SetHeight(float height) { SetExtent(1, height); }
   // A behaviour calls this when its preferred size changes.
   static void InvalidateLayout() { ++layoutEpoch_; }
+  // Changes whenever a size, a switch, a child, a picture or a measured text anywhere does.
+  static uint64_t LayoutEpoch() { return layoutEpoch_; }
 
   // From this node's space, whose origin is its top-left corner, to its parent's and to the canvas.
   Affine ToParent() const;

@@ -43,28 +43,35 @@ constexpr float kGap = 10;
 
 bool Overlap(const Rect& a, const Rect& b) { return !Rect{a.min - kGap, a.max + kGap}.Intersection(b).Empty(); }
 
-// The size at which a text of `font` is drawn, in units of the canvas.
-float DrawnSize(const Node& node, float font) {
-  const glm::mat2& linear = node.ToCanvas().linear;
-  return font * std::sqrt(std::abs(glm::determinant(linear)));
-}
+// How a node's space is scaled on the canvas, or in the space of another node.
+float Scaling(const glm::mat2& linear) { return std::sqrt(std::abs(glm::determinant(linear))); }
 
-// Its own fade does not make a node smaller.
-void Unite(const Node& node, Rect& extent, bool own = false) {
-  if (!node.IsActive() || (!own && node.tint.a <= 0)) return;
-  if (IsDrawn(node)) {
-    const Rect bounds = node.CanvasBounds();
-    extent = extent.Empty() ? bounds : extent.Union(bounds);
+struct Contents {
+  Rect extent;
+  float smallestFont = 0;  // 0 without a text
+};
+
+// The pictures and texts of `node` on show, in the space of the node from which the walk began, which its own fade
+// does not make smaller; and the size of its smallest text there, faded or not.
+void Survey(const Node& node, const Affine& toOwner, bool counted, Contents& measured) {
+  if (!node.IsActive()) return;
+  if (counted && IsDrawn(node)) {
+    const Rect bounds = toOwner.Bounds({{0, 0}, node.Size()});
+    measured.extent = measured.extent.Empty() ? bounds : measured.extent.Union(bounds);
   }
-  for (const Node* child : node.Children()) Unite(*child, extent);
-}
-
-bool HasSmallText(const Node& node) {
-  if (!node.IsActive()) return false;
   if (const auto* text = node.TryGet<Text>(); text && !text->GetText().empty()) {
-    if (DrawnSize(node, text->Style().size) < ClearOfBars::kSmallestFont - 0.5f) return true;
+    const float size = text->Style().size * Scaling(toOwner.linear);
+    if (measured.smallestFont == 0 || size < measured.smallestFont) measured.smallestFont = size;
   }
-  return std::ranges::any_of(node.Children(), [](const Node* child) { return HasSmallText(*child); });
+  for (const Node* child : node.Children()) {
+    Survey(*child, toOwner * child->ToParent(), counted && child->tint.a > 0, measured);
+  }
+}
+
+Contents Survey(const Node& node) {
+  Contents measured;
+  Survey(node, {}, true, measured);
+  return measured;
 }
 
 // What the bars cover is gathered once a frame, and again when a bar comes or goes.
@@ -128,22 +135,37 @@ void Bar::OnDestroy() {
 }
 
 Rect ClearOfBars::Extent(const Node& node) {
-  Rect extent{};
-  Unite(node, extent, true);
-  return extent;
+  const Rect extent = Survey(node).extent;
+  return extent.Empty() ? extent : node.ToCanvas().Bounds(extent);
 }
 
-bool ClearOfBars::IsClear(const Node& node, const std::vector<Rect>& bars) {
-  const auto* own = node.TryGet<ClearOfBars>();
-  return !HasSmallText(node) && IsOpen(own ? own->OwnExtent() : Extent(node), bars);
+const ClearOfBars::Measurement& ClearOfBars::Measured() const {
+  if (measure_.epoch != Node::LayoutEpoch()) {
+    const auto [extent, smallestFont] = Survey(node());
+    measure_ = {.epoch = Node::LayoutEpoch(), .extent = extent, .smallestFont = smallestFont};
+  }
+  return measure_;
 }
+
+Rect ClearOfBars::CanvasExtent() const {
+  const Rect& extent = Measured().extent;
+  return extent.Empty() ? extent : node().ToCanvas().Bounds(extent);
+}
+
+bool ClearOfBars::HasSmallText() const {
+  const float font = Measured().smallestFont;
+  return font > 0 && font * Scaling(node().ToCanvas().linear) < kSmallestFont - 0.5f;
+}
+
+bool ClearOfBars::IsClear(const std::vector<Rect>& bars) const { return !HasSmallText() && IsOpen(OwnExtent(), bars); }
 
 Rect ClearOfBars::OwnExtent() const {
-  Rect extent = Extent(node());
+  Rect extent = CanvasExtent();
   if (!with || !with->IsShown()) return extent;
-  const Rect partner = Extent(*with);
-  if (partner.Empty()) return extent;
-  return extent.Empty() ? partner : extent.Union(partner);
+  const auto* partner = with->TryGet<ClearOfBars>();
+  const Rect other = partner ? partner->CanvasExtent() : Extent(*with);
+  if (other.Empty()) return extent;
+  return extent.Empty() ? other : extent.Union(other);
 }
 
 bool ClearOfBars::IsOpen(const Rect& extent, const std::vector<Rect>& bars) {
@@ -166,7 +188,7 @@ void ClearOfBars::OnActivate() {
     offset_ = Place().value_or(offset_);
     node().position.y = rest_.y + offset_;
   }
-  opacity_ = IsClear(node(), Bar::Areas()) ? 1.f : 0.f;
+  opacity_ = IsClear(Bar::Areas()) ? 1.f : 0.f;
   node().tint.a = opacity_;
 }
 
@@ -176,7 +198,7 @@ void ClearOfBars::OnFrame(float seconds) {
     offset_ += (*place - offset_) * std::min(1.f, seconds / kGlideSeconds);
     node().position.y = rest_.y + offset_;
   }
-  const float wanted = place && !HasSmallText(node()) ? 1.f : 0.f;
+  const float wanted = place && !HasSmallText() ? 1.f : 0.f;
   const float step = seconds / kFadeSeconds;
   opacity_ = wanted > opacity_ ? std::min(wanted, opacity_ + step) : std::max(wanted, opacity_ - step);
   node().tint.a = opacity_;
@@ -186,6 +208,9 @@ std::optional<float> ClearOfBars::Place() const {
   const std::vector<Rect>& bars = Bar::Areas();
   const Rect extent = OwnExtent();
   if (!Slides()) return IsOpen(extent, bars) ? std::optional(0.f) : std::nullopt;
+  // Sliding up or down does not bring back what the window's side cuts.
+  const float width = Stage::Current().CanvasSize().x;
+  if (extent.min.x + kTolerance < 0 || extent.max.x - kTolerance > width) return std::nullopt;
   // It may slide so far as its ground reaches, and takes the place nearest to where it rests.
   const float units = node().Parent()->ToCanvas().linear[1][1];
   const Rect ground = node().Parent()->CanvasBounds();

@@ -33,8 +33,8 @@ class ClearOfBars : public Behaviour {
  public:
   // The node and its children on show: the bounds of its pictures and texts, on the canvas.
   static Rect Extent(const Node& node);
-  // Nothing of it lies under a bar or beyond the window, and no text of it is drawn below the smallest size.
-  static bool IsClear(const Node& node, const std::vector<Rect>& bars);
+  // What Extent gives for its node, measured again only after something in the scene changed its layout.
+  Rect CanvasExtent() const;
 
   void Describe(Fields& fields) override;
 
@@ -46,8 +46,19 @@ class ClearOfBars : public Behaviour {
   void OnFrame(float seconds) override;
 
  private:
+  // Its pictures and texts, in the node's own space, which moving, scrolling and zooming leave as they are.
+  struct Measurement {
+    uint64_t epoch = 0;
+    Rect extent;
+    float smallestFont = 0;  // the smallest text, 0 with none
+  };
+
   static bool IsOpen(const Rect& extent, const std::vector<Rect>& bars);
   bool Slides() const { return slide.x != 0 || slide.y != 0; }
+  const Measurement& Measured() const;
+  bool HasSmallText() const;
+  // Nothing of it lies under a bar or beyond the window, and no text of it is drawn below the smallest size.
+  bool IsClear(const std::vector<Rect>& bars) const;
   // The offset from where it rests at which it is clear, if any.
   std::optional<float> Place() const;
 
@@ -58,6 +69,7 @@ class ClearOfBars : public Behaviour {
   Vec3 rest_{0};
   float offset_ = 0;
   float opacity_ = 1;
+  mutable Measurement measure_;
 };
 
 }  // namespace quillon
