@@ -1,3 +1,5 @@
+#include <set>
+
 #include "services/sdk_doubles.h"
 #include "support/game_test.h"
 #include "ui/kit/bars.h"
@@ -103,6 +105,84 @@ TEST_F(Map, APileHasOnePinThatTurnsUpEachThingAndHiddenThingsHaveNone) {
   EXPECT_THAT(CardOf("tf_UI/goods/item"), Contains(second.name));
 }
 
+// How much of a node shows, after the fades of its own and of its ancestors.
+float Opacity(const Node& node) {
+  float opacity = 1;
+  for (const Node* each = &node; each; each = each->Parent()) opacity *= each->tint.a;
+  return opacity;
+}
+
+// How many things a pin stands for.
+int CountOf(const Node& pin) {
+  const Node& count = pin.Child("Count");
+  return count.IsShown() ? std::stoi(Player::Texts(count).front()) : 1;
+}
+
+TEST_F(Map, PinsThatWouldTouchShareOneThatCountsThemAndTurnsUpEachInTurn) {
+  std::multiset<std::string> lying;
+  EnterWorld([&lying](D_Main& fresh) {
+    fresh.guide = 4;
+    for (int slot = 0; slot < 24; ++slot) {
+      D_Goods goods;
+      RandomProp(false, equipKind::先天法宝, goods);
+      goods.name = fmt::format("宝{}", slot);
+      goods.mID = 0;
+      goods.pID = slot;
+      lying.insert(fresh.AddGoods(goods).name);
+    }
+  });
+  Wait(1);
+  const std::vector<Node*> pins = FindAll("tf_UI/goods/item");
+  ASSERT_GT(pins.size(), 1);
+  ASSERT_LT(pins.size(), lying.size());
+  for (size_t pin = 0; pin < pins.size(); ++pin) {
+    for (size_t other = pin + 1; other < pins.size(); ++other) {
+      EXPECT_TRUE(ClearOfBars::Extent(*pins[pin]).Intersection(ClearOfBars::Extent(*pins[other])).Empty())
+          << pin << " and " << other;
+    }
+  }
+
+  std::multiset<std::string> found;
+  for (Node* pin : pins) {
+    for (int turn = CountOf(*pin); turn > 0; --turn) {
+      Tap(pin->Child("Btn"));
+      for (const std::string& text : Texts("LockNpcPanel")) {
+        if (lying.contains(text)) found.insert(text);
+      }
+      Tap("LockNpcPanel/Btn_Close");
+    }
+  }
+  EXPECT_EQ(found, lying);
+}
+
+TEST_F(Map, APinGivesWayToAWatchedBeingWhoStandsOverItAndTakesNoTapsMeanwhile) {
+  EnterWorld([](D_Main& fresh) { fresh.guide = 4; });
+  Drop(equipKind::先天法宝, 5, "剑");
+  D_Npc& npc = world().AddNpc(DrawCreatedBeing());
+  npc.aiData.SetPosition(Land(0).slots[23]);
+  world().SetLoock(0, npc.id);
+  Wait(1);
+  Node& pin = At("tf_UI/goods/item");
+  ASSERT_EQ(Opacity(pin), 1);
+  ASSERT_TRUE(CanTap(pin.Child("Btn")));
+
+  npc.aiData.SetPosition(Land(0).slots[5]);
+  RunYears(1);
+  Wait(0.5f);
+  ASSERT_EQ(At("npcPanel/item").position, OnSea(Land(0).slots[5]));
+  EXPECT_EQ(Opacity(pin), 0);
+  EXPECT_FALSE(CanTap(pin.Child("Btn")));
+  TapAt(pin.CanvasBounds().Centre());
+  EXPECT_THAT(Texts("LockNpcPanel"), Contains(npc.name));
+  Tap("LockNpcPanel/Btn_Close");
+
+  npc.aiData.SetPosition(Land(0).slots[23]);
+  RunYears(1);
+  Wait(0.5f);
+  EXPECT_EQ(Opacity(pin), 1);
+  EXPECT_THAT(CardOf("tf_UI/goods/item"), Contains("剑"));
+}
+
 TEST_F(Map, WhatHappensOutOfSightIsOnTheMapButDoesNotPlayLater) {
   Start();
   world().Set_Map_HM();
@@ -145,13 +225,6 @@ TEST_F(Map, OnlyWatchedBeingsHaveIconsWhichGlideAndOpenTheirCard) {
   world().SetCanceLoock(watched.id);
   Step(kFrame);
   EXPECT_THAT(Texts("npcPanel"), IsEmpty());
-}
-
-// How much of a node shows, after the fades of its own and of its ancestors.
-float Opacity(const Node& node) {
-  float opacity = 1;
-  for (const Node* each = &node; each; each = each->Parent()) opacity *= each->tint.a;
-  return opacity;
 }
 
 TEST_F(Map, NamesPinsAndPlaquesFadeWhereABarOrTheWindowsEdgeWouldCutThem) {

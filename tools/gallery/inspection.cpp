@@ -7,6 +7,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "gallery/gallery.h"
+#include "powers/bonuses/res_panel.h"
 #include "ui/kit/bars.h"
 #include "ui/kit/form_control.h"
 #include "ui/map/being_icons.h"
@@ -139,6 +140,35 @@ void FindUnderBars(const std::vector<Walk::Visit>& visits, std::vector<std::stri
   }
 }
 
+// A thing on the map that a player reads or taps: a pin, a being's icon, or a continent's name or plaque.
+bool StandsOnTheMap(const Node& node) { return node.TryGet<ClearOfBars>() && !node.TryGet<ResPanel>(); }
+
+// Pins, their counts and what stands on the map never cover one another, and a tap on a pin reaches it.
+void FindCrowdedPins(const std::vector<Walk::Visit>& visits, std::vector<std::string>& faults) {
+  std::vector<std::pair<const Node*, Rect>> standing;
+  for (const auto& [node, placement, layer] : visits) {
+    if (placement.tint.a <= 0 || !StandsOnTheMap(*node)) continue;
+    const Rect extent = ClearOfBars::Extent(*node).Intersection(placement.clip);
+    if (!extent.Empty()) standing.emplace_back(node, extent);
+  }
+  for (size_t pin = 0; pin < standing.size(); ++pin) {
+    const auto& [node, extent] = standing[pin];
+    if (!node->TryGet<MapItem>()) continue;
+    for (size_t other = 0; other < standing.size(); ++other) {
+      const auto& [otherNode, otherExtent] = standing[other];
+      if (other == pin || (other < pin && otherNode->TryGet<MapItem>())) continue;
+      if (Rect{extent.min + kTolerance, extent.max - kTolerance}.Intersection(otherExtent).Empty()) continue;
+      faults.push_back(fmt::format("{}: the pin overlaps {}", node->Path(), otherNode->Path()));
+    }
+    // What another screen lays over the map takes its taps.
+    const Node& button = node->Child("Btn");
+    const Node* hit = Stage::Current().input.HitTest(button.CanvasBounds().Centre());
+    if (button.IsShown() && hit != &button && !(hit && ScreenOf(hit) != ScreenOf(node))) {
+      faults.push_back(fmt::format("{}: a tap on the pin reaches {}", node->Path(), hit ? hit->Path() : "nothing"));
+    }
+  }
+}
+
 // A run of more than nine digits that no 万 or 亿 follows.
 bool HasLongNumber(std::string_view shown) {
   constexpr int kMostDigits = 9;
@@ -233,6 +263,7 @@ std::vector<std::string> InspectScreen() {
   FindUnderBars(visits, faults);
   FindBeyondTheWindow(visits, faults);
   SheetNamesCovered(visits, faults);
+  FindCrowdedPins(visits, faults);
   return faults;
 }
 

@@ -188,7 +188,7 @@ void ClearOfBars::OnActivate() {
     offset_ = Place().value_or(offset_);
     node().position.y = rest_.y + offset_;
   }
-  opacity_ = IsClear(Bar::Areas()) ? 1.f : 0.f;
+  opacity_ = !givingWay_ && IsClear(Bar::Areas()) ? 1.f : 0.f;
   node().tint.a = opacity_;
 }
 
@@ -198,7 +198,7 @@ void ClearOfBars::OnFrame(float seconds) {
     offset_ += (*place - offset_) * std::min(1.f, seconds / kGlideSeconds);
     node().position.y = rest_.y + offset_;
   }
-  const float wanted = place && !HasSmallText() ? 1.f : 0.f;
+  const float wanted = place && !givingWay_ && !HasSmallText() ? 1.f : 0.f;
   const float step = seconds / kFadeSeconds;
   opacity_ = wanted > opacity_ ? std::min(wanted, opacity_ + step) : std::max(wanted, opacity_ - step);
   node().tint.a = opacity_;

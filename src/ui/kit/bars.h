@@ -28,13 +28,17 @@ class Bar : public Behaviour {
 
 // On a node that stands on a view: fades it out while it is not clear. With a `slide`, it first moves up or down, as
 // far as its parent reaches, to the nearest place that is clear. A node that it goes `with` counts as part of it, so
-// that a plaque and its button come and go together.
+// that a plaque and its button come and go together. It also fades while it gives way to something that matters more
+// and stands over it.
 class ClearOfBars : public Behaviour {
  public:
   // The node and its children on show: the bounds of its pictures and texts, on the canvas.
   static Rect Extent(const Node& node);
   // What Extent gives for its node, measured again only after something in the scene changed its layout.
   Rect CanvasExtent() const;
+  void GiveWay(bool giving) { givingWay_ = giving; }
+  // How much of it shows: 0 once it has faded out.
+  float Opacity() const { return opacity_; }
 
   void Describe(Fields& fields) override;
 
@@ -69,6 +73,7 @@ class ClearOfBars : public Behaviour {
   Vec3 rest_{0};
   float offset_ = 0;
   float opacity_ = 1;
+  bool givingWay_ = false;
   mutable Measurement measure_;
 };
 

@@ -10,7 +10,6 @@
 #include "ui/kit/image_manager.h"
 #include "ui/kit/labels.h"
 #include "ui/map/lock_npc_panel.h"
-#include "ui/map/map_space.h"
 #include "world/record/d_main.h"
 
 namespace quillon {
@@ -25,8 +24,8 @@ void MapItem::Describe(Fields& fields) {
   fields.Action("OpenCard", [this] { OpenCard(); });
 }
 
-void MapItem::Show(const MapMarker& marker, int pile) {
-  node().position = OnSea(marker.position);
+void MapItem::Show(const MapMarker& marker, Vec3 at, int pile) {
+  node().position = at;
   if (std::exchange(id, marker.id) != marker.id || !node().IsActive()) Fill(id);
   if (std::exchange(pile_, pile) != pile) {
     SetActive(node(), "Count", pile > 1);
@@ -36,6 +35,18 @@ void MapItem::Show(const MapMarker& marker, int pile) {
 }
 
 void MapItem::CleanData() { node().SetActive(false); }
+
+Rect MapItem::Footprint() const {
+  const Affine toParent = node().ToParent();
+  Rect room = toParent.Bounds({{0, 0}, node().Size()});
+  for (const std::string_view part : {"Picture", "Count"}) {
+    const Node& child = node().Child(part);
+    room = room.Union((toParent * child.ToParent()).Bounds({{0, 0}, child.Size()}));
+  }
+  return room;
+}
+
+void MapItem::ShowTappable(bool tappable) const { SetActive(node(), "Btn", tappable); }
 
 void MapItem::SetCard(std::string name, std::string body, std::string level) {
   name_ = std::move(name);

@@ -15,9 +15,13 @@ struct MapMarker;
 
 class MapItem : public Behaviour {
  public:
-  // Stands on the marker's slot, in front of the `pile` things that lie there, its own included.
-  void Show(const MapMarker& marker, int pile);
+  // Stands `at` a slot for the `pile` things that share it, the marker's included, and turns the marker's thing up.
+  void Show(const MapMarker& marker, Vec3 at, int pile);
   void CleanData();
+  // Its box, its picture and its count as though it had one, in its parent's space.
+  Rect Footprint() const;
+  // A pin that cannot be seen takes no taps.
+  void ShowTappable(bool tappable) const;
 
   void Describe(Fields& fields) override;
 
