@@ -39,6 +39,16 @@ class PainterTest : public testing::Test {
     screen = CaptureScreen().value();
   }
   Color At(int x, int y) const { return screen.PixelAt(x / 2, y / 2); }
+  // What the window shows now, as the last frame left it.
+  static Picture OnScreen() {
+    Picture picture(540, 960);
+    std::vector<uint8_t> upsideDown(picture.Bytes().size());
+    glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    for (int y = 0; y < 960; ++y) {
+      std::copy_n(&upsideDown[(959 - y) * 540 * 4], 540 * 4, &picture.Bytes()[y * 540 * 4]);
+    }
+    return picture.RgbCopy();
+  }
   // With the text "all/flood" in glyphs so large and so many that the atlas fills and is emptied.
   void FloodTheAtlas() {
     Text& flood = stage.Root().Get<Text>("all/flood");
@@ -142,15 +152,6 @@ TEST_F(PainterTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
           <RawBlue name="shown" at="0 1600" size="200 100"/>
           <Image name="sheet" color="#0F0" at="400 800" size="400 400"/>
           <Text name="label" text="甲乙" at="600 300" font="60"/>)");
-  const auto shown = [&] {
-    Picture picture(540, 960);
-    std::vector<uint8_t> upsideDown(picture.Bytes().size());
-    glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
-    for (int y = 0; y < 960; ++y) {
-      std::copy_n(&upsideDown[(959 - y) * 540 * 4], 540 * 4, &picture.Bytes()[y * 540 * 4]);
-    }
-    return picture.RgbCopy();
-  };
   Node& star = stage.Root().Child("all/star");
   Node& moon = stage.Root().Child("all/moon");
   const std::pair<std::string_view, std::function<void()>> changes[] = {
@@ -170,7 +171,7 @@ TEST_F(PainterTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
     const Painter::Tally before = window.Counted();
     window.Draw(stage, false);
     EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << change;
-    const Picture inPart = shown();
+    const Picture inPart = OnScreen();
     EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes())) << change;
   }
 }
@@ -200,6 +201,80 @@ TEST_F(PainterTest, WhatAnOpaqueQuadHidesWhollyIsLeftOutAndTheFrameRests) {
   stage.Root().Child("all/sheet").SetActive(true);
   EXPECT_TRUE(window.Draw(stage, false));
   EXPECT_EQ(window.Counted().hidden, 1);
+  EXPECT_TRUE(window.Draw(stage, false));
+}
+
+// What changes beneath an opaque quad is drawn again only where it shows beside it, and the frame looks the same.
+TEST_F(PainterTest, WhatChangesBeneathAnOpaqueQuadIsDrawnOnlyWhereItShows) {
+  Show(R"(<Image name="ring" color="#F00" at="300 300" size="400 400"/>
+          <Image name="sheet" color="#0F0" at="340 340" size="600 600"/>)");
+  Node& ring = stage.Root().Child("all/ring");
+  ring.SetSize({405, 405});
+  window.Draw(stage, false);
+  for (const float grown : {410.f, 440.f}) {
+    ring.SetSize({grown, grown});
+    const Painter::Tally before = window.Counted();
+    EXPECT_TRUE(window.Draw(stage, false));
+    const double drawn = window.Counted().damagedPixels - before.damagedPixels;
+    EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole);
+    // In each frame, two strips 20 pixels wide beside the sheet, of a ring 220 pixels wide.
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, 220 * 220 / 2);
+    const Picture inPart = OnScreen();
+    EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes())) << grown;
+    EXPECT_THAT(inPart.PixelAt(160, 160), Looks(kRed));
+  }
+}
+
+// Into a framebuffer that keeps its last frame, as a window's back buffer that is shown without a swap, a frame that
+// changed in a few places is drawn straight, and the painter says where, for only that to be shown.
+TEST_F(PainterTest, IntoAFramebufferThatKeepsItsFrameAChangeIsDrawnOnlyThere) {
+  Show(R"(<Image name="sky" color="#0000FF80" size="1080 1920"/>
+          <Image name="star" color="#FF0" at="100 100" size="40 40"/>)");
+  Painter painter;
+  painter.SetFramebufferKeeps(true);
+  EXPECT_TRUE(painter.Paint(stage, false)) << "it holds nothing of ours yet";
+  EXPECT_THAT(painter.LastDrawn(), testing::ElementsAre(Rect{{0, 0}, {540, 960}}));
+  stage.Root().Child("all/star").position.x += 30;
+  EXPECT_TRUE(painter.Paint(stage, false));
+  const Picture inPart = OnScreen();
+  // The star, 20 pixels square, where it was and where it is, 15 pixels on, with a pixel more on every side.
+  EXPECT_THAT(painter.LastDrawn(), testing::ElementsAre(Rect{{49, 49}, {86, 71}}));
+  EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes()));
+  EXPECT_FALSE(painter.Paint(stage, false));
+}
+
+struct KeyedBlue : Behaviour {
+  void Draw(Painter& painter, const Placement& placement) override {
+    const Rect whole{{0, 0}, placement.size};
+    painter.DrawRaw(
+        placement, {&whole, 1},
+        [](Vec2) {
+          glClearColor(0, 0, 1, 1);
+          glClear(GL_COLOR_BUFFER_BIT);
+        },
+        key);
+  }
+  uint64_t key = 7;
+};
+
+// A raw draw that tells by its key that it draws what it drew lets the frame rest; one without a key does not.
+TEST_F(PainterTest, ARawDrawOfTheSameKeyInTheSamePlaceIsNotDrawnAgain) {
+  stage.registry.Add<KeyedBlue>();
+  Show(R"(<KeyedBlue name="raw" at="100 100" size="200 100"/>)");
+  KeyedBlue& raw = stage.Root().Get<KeyedBlue>("all/raw");
+  EXPECT_FALSE(window.Draw(stage, false));
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"a new key", [&] { raw.key = 8; }},
+      {"moved", [&] { raw.node().position.x += 20; }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_TRUE(window.Draw(stage, false)) << change;
+    EXPECT_FALSE(window.Draw(stage, false)) << change;
+  }
+  raw.key = 0;
+  EXPECT_TRUE(window.Draw(stage, false));
   EXPECT_TRUE(window.Draw(stage, false));
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/scene/space.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/image.h"
@@ -10,6 +12,7 @@
 #include "ui/animation/animal_text.h"
 #include "ui/animation/animations.h"
 #include "ui/animation/panel_tweens.h"
+#include "ui/animation/spins.h"
 #include "ui/animation/text_effects.h"
 
 namespace quillon {
@@ -94,6 +97,32 @@ TEST_F(AnimationTest, KeyframesBuildOnTheNodeLoopAndRestartWhenShown) {
   for (const char* track : {"1", "1:0 0:1", "0:x"}) {
     EXPECT_ANY_THROW(Make(fmt::format(R"(<Keyframes name="k" scale="{}"/>)", track))) << track;
   }
+}
+
+// Where the stage steps slow motion, a slow endless loop or turn moves only at each step, by the whole step; fast
+// ones and loops that end move at every frame. Where it does not, every one moves at every frame.
+TEST_F(AnimationTest, SlowEndlessMotionMovesInTheStagesSteps) {
+  Node& slow = Make(R"(<Node name="slow"><Keyframes offset="0:0,0 10:100,0" ease="linear" loop="true"/></Node>)");
+  Node& fast = Make(R"(<Node name="fast"><Keyframes offset="0:0,0 1:400,0" ease="linear" loop="true"/></Node>)");
+  Node& once = Make(R"(<Node name="once"><Keyframes offset="0:0,0 10:100,0" ease="linear"/></Node>)");
+  Node& dial = Make(R"(<Image name="dial" size="800"><AngleAnimal nSpeed="3"/></Image>)");
+  Node& spinner = Make(R"(<Image name="spinner" size="100"><AngleAnimal nSpeed="360"/></Image>)");
+  const auto moves = [&](bool steps) {
+    stage.stepsSlowMotion = steps;
+    std::vector<int> moved(5);
+    for (int frame = 0; frame < 30; ++frame) {
+      const std::array before{slow.position.x, fast.position.x, once.position.x, dial.rotation.z, spinner.rotation.z};
+      stage.Step(1 / 30.f);
+      const std::array after{slow.position.x, fast.position.x, once.position.x, dial.rotation.z, spinner.rotation.z};
+      for (size_t thing = 0; thing < before.size(); ++thing) moved[thing] += before[thing] != after[thing];
+    }
+    return moved;
+  };
+  EXPECT_THAT(moves(false), testing::ElementsAre(30, 30, 30, 30, 30));
+  EXPECT_THAT(moves(true), testing::ElementsAre(15, 30, 30, 15, 30));
+  // Together, the steps add up to the time that passed.
+  EXPECT_NEAR(slow.position.x, 20, 0.01);
+  EXPECT_NEAR(once.position.x, 20, 0.01);
 }
 
 TEST_F(AnimationTest, PulsesTurnAtTheirEnds) {

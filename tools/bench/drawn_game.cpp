@@ -14,7 +14,7 @@ Milliseconds TimeOf(const std::function<void()>& work) {
   return std::chrono::steady_clock::now() - start;
 }
 
-DrawnGame::DrawnGame(benchmark::State& state) : Window({.offscreen = true}) {
+DrawnGame::DrawnGame(benchmark::State& state) : Window({.offscreen = true, .drawsInPlace = true}) {
   SetErrorObserver([&state](std::string_view message) { state.SkipWithError(std::string(message).c_str()); });
 }
 
@@ -49,6 +49,8 @@ Milliseconds ProcessCpu() {
 
 void DrawnGame::Step(float seconds) {
   longestFrame = std::max(longestFrame, TimeOf([&] {
+                            // As a window's loop plays it.
+                            Stage::Current().stepsSlowMotion = true;
                             Session::Step(seconds);
                             if (!draws) return;
                             const Milliseconds before = ProcessCpu();

@@ -26,6 +26,7 @@ void Init_Game::Describe(Fields& fields) {
   fields.Reference("mainPanel", mainPanel);
   fields.Reference("creatPanel", creatPanel);
   fields.Reference("xq", xq);
+  fields.Reference("core", core);
   fields.Reference("nInput", nInput);
   fields.Action("Btn_CreatName", [this] { Btn_CreatName(); });
 }
@@ -37,6 +38,8 @@ void Init_Game::InitCreat() {
   if (AgrtPanel::nInstace) return void(CallAfter(0, [this] { InitCreat(); }));
   creatPanel->InitUI([this] {
     GrowIn(*xq, Vec3(0), Vec3(kPlanetScale), kGrowingSeconds);
+    // Hidden whole, its turning need not be drawn.
+    if (core) CallAfter(kGrowingSeconds, [this] { core->SetActive(false); });
     Stage::Current().input.Focus(nInput.Get());
   });
 }

@@ -24,7 +24,8 @@ class Init_Game : public Behaviour {
   Handle<Node> map;     // the world view
   Handle<Node> mainPanel;
   Handle<CreatNamePanel> creatPanel;
-  Handle<Node> xq;  // the newborn planet
+  Handle<Node> xq;    // the newborn planet
+  Handle<Node> core;  // of the chaos, which the grown planet hides
   Handle<InputField> nInput;
 };
 

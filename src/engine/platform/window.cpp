@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string_view>
 #include <thread>
 
+#include "engine/core/arithmetic.h"
 #include "engine/core/log.h"
 #include "engine/platform/audio.h"
 #include "engine/platform/desktop.h"
@@ -123,6 +126,64 @@ class Wishes {
   std::optional<bool> awake_;
 };
 
+// With a software renderer, showing a frame by swapping copies the whole window, which costs about as much as drawing
+// most of it again. GLX can copy a part of the back buffer to the window instead; the back buffer, never swapped, then
+// keeps the last frame, and a frame that changed in a few places is drawn and shown only there. A GPU swaps in no
+// time, and in step with the screen, so it goes on swapping.
+class PartShower {
+ public:
+  static std::optional<PartShower> ForCurrentContext() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    const bool software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+    // Only a GLX context that SDL made has its library loaded already.
+    void* library = software ? dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD) : nullptr;
+    if (!library) return std::nullopt;
+    const auto find = [library](const char* function) { return dlsym(library, function); };
+    const auto currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
+    const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(find("glXQueryContext"));
+    const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
+    const auto address = reinterpret_cast<void* (*)(const unsigned char*)>(find("glXGetProcAddressARB"));
+    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions || !address) {
+      return std::nullopt;
+    }
+    void* display = currentDisplay();
+    void* context = currentContext();
+    const unsigned long drawable = currentDrawable();
+    constexpr int kScreen = 0x800C;  // GLX_SCREEN
+    int screen = 0;
+    if (!display || !context || !drawable || queryContext(display, context, kScreen, &screen) != 0) return std::nullopt;
+    const char* offered = extensions(display, screen);
+    if (!offered || std::string_view(offered).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
+      return std::nullopt;
+    }
+    const auto copy =
+        reinterpret_cast<CopySubBuffer>(address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    if (!copy) return std::nullopt;
+    return PartShower(display, drawable, copy);
+  }
+
+  // The rectangles are in pixels from the top-left corner of a screen `height` pixels tall.
+  void Show(const std::vector<Rect>& parts, float height) const {
+    for (const Rect& part : parts) {
+      copy_(display_, drawable_, ToInt(part.min.x), ToInt(height - part.max.y), ToInt(part.Size().x),
+            ToInt(part.Size().y));
+    }
+  }
+
+ private:
+  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+  PartShower(void* display, unsigned long drawable, CopySubBuffer copy)
+      : display_(display), drawable_(drawable), copy_(copy) {}
+
+  void* display_;
+  unsigned long drawable_;
+  CopySubBuffer copy_;
+};
+
 }  // namespace
 
 struct Window::Parts {
@@ -135,6 +196,7 @@ struct Window::Parts {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
   Painter painter;
+  std::optional<PartShower> shower;
   std::optional<SystemDesktop> desktop;
   std::optional<AudioDevice> audio;
 };
@@ -149,7 +211,9 @@ Window::Window(const Options& options) {
     if (const Sprite* icon = FindSprite("app")) SDL_SetWindowIcon(window, ViewOf(Picture::Load(*icon)).get());
     parts_->desktop.emplace();
     parts_->audio.emplace();
+    parts_->shower = PartShower::ForCurrentContext();
   }
+  parts_->painter.SetFramebufferKeeps(parts_->shower.has_value() || (options.offscreen && options.drawsInPlace));
   SetScreenSource([this] { return Capture(Stage::Current()); });
 }
 
@@ -161,6 +225,7 @@ void Window::Run(Stage& stage) {
   Wishes wishes;
   Clock::time_point last = Clock::now();
   Clock::time_point due = last;
+  stage.stepsSlowMotion = true;
   Fit(stage);
   while (!stage.IsQuitting()) {
     input.Poll();
@@ -172,7 +237,13 @@ void Window::Run(Stage& stage) {
     // A frame that shows nothing new is neither drawn nor swapped, and the screen keeps the last. What a window
     // showed may be lost when it is uncovered, restored or resized, so that frame is drawn whatever it shows.
     if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
-      if (parts_->painter.Paint(stage, input.TakeExposed())) SDL_GL_SwapWindow(window);
+      if (parts_->painter.Paint(stage, input.TakeExposed())) {
+        if (parts_->shower) {
+          parts_->shower->Show(parts_->painter.LastDrawn(), stage.ScreenSize().y);
+        } else {
+          SDL_GL_SwapWindow(window);
+        }
+      }
     }
     const int rate = stage.targetFrameRate > 0 ? stage.targetFrameRate : kFallbackFrameRate;
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());

@@ -19,6 +19,9 @@ class Window {
     std::string title;
     glm::ivec2 size{540, 960};  // a dense screen gives more pixels than this; a small one, a smaller window
     bool offscreen = false;
+    // Draws a frame that changed in a few places only there, straight into the window's framebuffer, which an
+    // offscreen window never swaps, as a window on a software renderer is drawn and shown.
+    bool drawsInPlace = false;
   };
 
   // Throws, saying what to install, when there is no display, GL context or font.

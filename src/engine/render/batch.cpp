@@ -21,7 +21,7 @@ constexpr size_t kMostCovers = 8;
 constexpr int kQuadVertices = 6;
 // A frame that changed in more places, or over more of the screen, is drawn whole.
 constexpr size_t kMostDamaged = 4;
-constexpr float kMostDamagedShare = 0.35f;
+constexpr float kMostDamagedShare = 0.6f;
 constexpr size_t kMostJoinedOneByOne = 24;
 constexpr int kGrid = 4;
 // What shows of a part of a raw draw beside the opaque quads is kept in at most so many pieces.
@@ -134,10 +134,10 @@ void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, 
   runs_.back().count += Count(triangles);
 }
 
-void Batch::AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect&)> draw) {
+void Batch::AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect&)> draw, uint64_t key) {
   if (shown.Empty()) return;
   runs_.push_back({.first = Count(vertices_), .raw = Count(raws_)});
-  raws_.push_back({shown, std::move(parts), std::move(draw), {}});
+  raws_.push_back({shown, std::move(parts), std::move(draw), key, {}});
 }
 
 Rect Batch::BoundsOf(const std::vector<Vertex>& vertices, int first) const {
@@ -172,10 +172,14 @@ void Batch::DropHidden() {
       covers.erase(joined);
       joined = covers.begin();
     }
-    if (covers.size() < kMostCovers) return covers.push_back(bounds);
-    auto smallest = std::ranges::min_element(covers, {}, &Rect::Area);
-    if (smallest->Area() < bounds.Area()) *smallest = bounds;
+    if (covers.size() < kMostCovers) {
+      covers.push_back(bounds);
+    } else if (auto smallest = std::ranges::min_element(covers, {}, &Rect::Area); smallest->Area() < bounds.Area()) {
+      *smallest = bounds;
+    }
   };
+  above_ = {};
+  std::vector<int> above(vertices_.size() / kQuadVertices, 0);
   std::vector<bool> kept(vertices_.size() / kQuadVertices + raws_.size(), true);
   const int firstRaw = Count(vertices_) / kQuadVertices;
   hidden_ = 0;
@@ -199,17 +203,24 @@ void Batch::DropHidden() {
       raw.coveredBy = covers;
       continue;
     }
-    const bool covers = !run->state.blends && !run->state.scissor;
+    const bool opaque = !run->state.blends && !run->state.scissor;
     for (int first = run->first + run->count - kQuadVertices; first >= run->first; first -= kQuadVertices) {
       const Rect bounds = BoundsOf(vertices_, first);
       if (hidden(bounds)) {
         kept[first / kQuadVertices] = false, ++hidden_;
-      } else if (covers) {
-        cover(bounds);
+        continue;
       }
+      if (!covers.empty()) {
+        if (above_.covers.back() != covers) above_.covers.push_back(covers);
+        above[first / kQuadVertices] = Count(above_.covers) - 1;
+      }
+      if (opaque) cover(bounds);
     }
   }
-  if (hidden_ == 0) return;
+  if (hidden_ == 0) {
+    above_.ofQuad = std::move(above);
+    return;
+  }
 
   std::vector<Vertex> vertices;
   std::vector<Run> runs;
@@ -223,6 +234,7 @@ void Batch::DropHidden() {
     for (int first = run.first; first < run.first + run.count; first += kQuadVertices) {
       if (kept[first / kQuadVertices]) {
         vertices.insert(vertices.end(), &vertices_[first], &vertices_[first] + kQuadVertices);
+        above_.ofQuad.push_back(above[first / kQuadVertices]);
       }
     }
     const int count = Count(vertices) - start;
@@ -281,7 +293,20 @@ void Batch::FindDamage(Vec2 screen) {
     }
   };
   // Marks the quads of one frame that the other has too, and notes the rest as damage.
-  const auto compare = [&](const std::vector<Vertex>& vertices, const std::vector<Run>& runs,
+  // What changed beneath an opaque quad that lies above it in its own frame shows that quad in both, or else that quad
+  // changed too and is damage itself.
+  const auto changed = [this](const Rect& bounds, const Above& above, int quad) {
+    const std::vector<Rect>& covers = above.covers[above.ofQuad[quad]];
+    std::vector<Rect> pieces{bounds};
+    for (const Rect& over : covers) {
+      std::vector<Rect> left;
+      for (const Rect& piece : pieces) Subtract(piece, over, left);
+      pieces = std::move(left);
+    }
+    if (pieces.size() > kMostPieces) pieces = {bounds};
+    damage_.insert(damage_.end(), pieces.begin(), pieces.end());
+  };
+  const auto compare = [&](const std::vector<Vertex>& vertices, const std::vector<Run>& runs, const Above& above,
                            const std::vector<uint64_t>& own, const std::vector<uint64_t>& other) {
     std::unordered_map<uint64_t, int> left;
     for (const uint64_t key : other) ++left[key];
@@ -292,19 +317,30 @@ void Batch::FindDamage(Vec2 screen) {
         --found->second;
         shared.push_back(key);
       } else {
-        damage_.push_back(BoundsOf(vertices, first));
+        changed(BoundsOf(vertices, first), above, first / kQuadVertices);
       }
     });
     return shared;
   };
-  if (compare(vertices_, runs_, keys, lastKeys) != compare(lastVertices_, lastRuns_, lastKeys, keys)) {
+  if (compare(vertices_, runs_, above_, keys, lastKeys) !=
+      compare(lastVertices_, lastRuns_, lastAbove_, lastKeys, keys)) {
     whole_ = true;
     return;
   }
+  // A raw draw is damage where it was and where it is, unless it tells that it draws what it drew.
+  size_t index = 0;
   for (const Run& run : runs_) {
-    if (run.raw >= 0) damage_.insert(damage_.end(), raws_[run.raw].parts.begin(), raws_[run.raw].parts.end());
+    if (run.raw < 0) continue;
+    const Raw& raw = raws_[run.raw];
+    const RawDrawn* last = index < lastRaws_.size() ? &lastRaws_[index] : nullptr;
+    ++index;
+    if (last && raw.key != 0 && last->key == raw.key && last->parts == raw.parts) continue;
+    damage_.insert(damage_.end(), raw.parts.begin(), raw.parts.end());
+    if (last) damage_.insert(damage_.end(), last->parts.begin(), last->parts.end());
   }
-  damage_.insert(damage_.end(), lastRawParts_.begin(), lastRawParts_.end());
+  for (; index < lastRaws_.size(); ++index) {
+    damage_.insert(damage_.end(), lastRaws_[index].parts.begin(), lastRaws_[index].parts.end());
+  }
 
   // On whole pixels, with one more on every side for what rounding and filtering may reach.
   const Rect screenRect{{0, 0}, screen};
@@ -325,7 +361,8 @@ void Batch::FindDamage(Vec2 screen) {
       if (cell) damage_.push_back(*cell);
     }
   }
-  while (damage_.size() > kMostDamaged) {
+  // Two that overlap so much that together they hold no more than apart are joined too.
+  while (damage_.size() > 1) {
     size_t best = 0;
     size_t with = 1;
     float least = std::numeric_limits<float>::max();
@@ -335,6 +372,7 @@ void Batch::FindDamage(Vec2 screen) {
         if (cost < least) least = cost, best = a, with = b;
       }
     }
+    if (damage_.size() <= kMostDamaged && least > 0) break;
     damage_[best] = damage_[best].Union(damage_[with]);
     damage_.erase(damage_.begin() + static_cast<ptrdiff_t>(with));
   }
@@ -377,13 +415,13 @@ void Batch::Flush(Vec2 screen, bool whole) {
     }
     drawn_.quads += run.count / kQuadVertices;
   }
-  lastRawParts_.clear();
+  lastRaws_.clear();
   for (const Run& run : runs_) {
-    if (run.raw >= 0)
-      lastRawParts_.insert(lastRawParts_.end(), raws_[run.raw].parts.begin(), raws_[run.raw].parts.end());
+    if (run.raw >= 0) lastRaws_.push_back({raws_[run.raw].key, raws_[run.raw].parts});
   }
   std::swap(vertices_, lastVertices_);
   std::swap(runs_, lastRuns_);
+  std::swap(above_, lastAbove_);
   Discard();
 }
 

@@ -37,12 +37,17 @@ class Batch {
   // `draw` calls GL itself, in its place among the quads, within `shown`, and touches only `parts` of it. Since what
   // it shows is not known here, the parts that are not hidden are drawn again every frame. It is told the rectangle
   // that it must not draw beyond, which it may be called for more than once a frame.
-  void AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect& within)> draw);
+  // A `key` other than 0 tells all that it draws: where the last frame had a raw draw in the same place among the raw
+  // draws, of the same key and parts, it has not changed.
+  void AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect& within)> draw,
+              uint64_t key = 0);
   // Leaves out what is hidden, and finds where what is left differs from what was drawn last: nowhere, in a few
   // rectangles, or in so much of the screen that the whole is better drawn again.
   void Settle(Vec2 screen);
   bool Changed() const { return whole_ || !damage_.empty(); }
   bool ChangedWhole() const { return whole_; }
+  // Where it changed, on whole pixels, unless it changed whole.
+  const std::vector<Rect>& Damage() const { return damage_; }
   // Clears and draws what is gathered, and keeps it to compare the next frame with. Sets all the state that it needs.
   // Unless `whole`, only where the frame changed: the framebuffer must hold the last frame drawn.
   void Flush(Vec2 screen, bool whole);
@@ -80,7 +85,19 @@ class Batch {
     Rect shown;
     std::vector<Rect> parts;
     std::function<void(const Rect&)> draw;
+    uint64_t key = 0;
     std::vector<Rect> coveredBy;  // the opaque quads drawn after it that Settle looked at
+  };
+  // What a raw draw of the last frame drew.
+  struct RawDrawn {
+    uint64_t key = 0;
+    std::vector<Rect> parts;
+  };
+
+  // The opaque quads that lie above each quad of a frame, as an index of `covers`.
+  struct Above {
+    std::vector<std::vector<Rect>> covers = std::vector<std::vector<Rect>>(1);  // the first is none
+    std::vector<int> ofQuad;
   };
 
   Rect BoundsOf(const std::vector<Vertex>& vertices, int first) const;
@@ -97,7 +114,9 @@ class Batch {
   std::vector<Raw> raws_;
   std::vector<Vertex> lastVertices_;
   std::vector<Run> lastRuns_;
-  std::vector<Rect> lastRawParts_;  // that were drawn
+  std::vector<RawDrawn> lastRaws_;
+  Above above_;
+  Above lastAbove_;
   std::vector<Rect> damage_;
   bool whole_ = true;
   Counts drawn_;

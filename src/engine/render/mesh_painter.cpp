@@ -61,6 +61,37 @@ void MeshPainter::Paint(std::span<const MeshDraw> draws, const Rect& view, doubl
   glActiveTexture(GL_TEXTURE0);
 }
 
+uint64_t MeshPainter::KeyOf(std::span<const MeshDraw> draws, const Rect& view, double time) {
+  uint64_t key = 0xCBF29CE484222325ULL;
+  const auto add = [&key](const auto& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t byte = 0; byte < sizeof(value); ++byte) key = (key ^ bytes[byte]) * 0x100000001B3ULL;
+  };
+  const auto addValues = [&](const PropertyBlock& values) {
+    for (const auto& [name, value] : values) {
+      for (const char letter : name) add(letter);
+      add(value.index());
+      std::visit([&](const auto& held) { add(held); }, value);
+    }
+  };
+  add(view);
+  add(static_cast<float>(std::fmod(time, kHour)));
+  for (const MeshDraw& draw : draws) {
+    add(draw.mesh);
+    for (const char letter : draw.material->shader) add(letter);
+    addValues(draw.material->values);
+    if (draw.block) addValues(*draw.block);
+    for (const Mat4& matrix : draw.instances) add(matrix);
+    add(draw.tint);
+    add(draw.part);
+  }
+  addValues(ShaderGlobals::Get().values);
+  for (const std::string& keyword : ShaderGlobals::Get().keywords) {
+    for (const char letter : keyword) add(letter);
+  }
+  return key == 0 ? 1 : key;
+}
+
 void MeshPainter::SetValues(const Shader& shader, const MeshDraw& draw) {
   PropertyBlock values = draw.block ? *draw.block : PropertyBlock{};
   for (const PropertyBlock* weaker : {&draw.material->values, &std::as_const(ShaderGlobals::Get().values)}) {

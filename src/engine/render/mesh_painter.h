@@ -20,6 +20,8 @@ class MeshPainter {
   // Draws in the given order into the viewport, which shows the part `view` of the x-y plane. Sets all the state that
   // it needs.
   void Paint(std::span<const MeshDraw> draws, const Rect& view, double time);
+  // A number, never 0, that is the same for two calls of Paint that draw the same.
+  static uint64_t KeyOf(std::span<const MeshDraw> draws, const Rect& view, double time);
 
  private:
   struct Buffers {

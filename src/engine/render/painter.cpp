@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 #include "engine/core/arithmetic.h"
 #include "engine/render/batch.h"
 #include "engine/render/mesh_painter.h"
@@ -122,29 +124,38 @@ bool Painter::Paint(const Stage& stage, bool always) {
   if (!always && !renewed && !batch_->Changed()) {
     batch_->Discard();
   } else {
-    // A frame that changed in a few places is drawn there in the canvas, which holds the last frame, and the canvas is
-    // then shown: a window's buffers may hold older frames than that. A frame drawn whole goes there too while frames
-    // are being drawn in part, and else straight to the screen.
     const bool whole = always || renewed || batch_->ChangedWhole();
-    wholeInARow_ = whole ? wholeInARow_ + 1 : 0;
-    if (wholeInARow_ > kWholeFramesBeforeDirect) canvas_.reset();
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    const glm::ivec2 pixels(screen_);
-    if ((!whole || canvas_) && (!canvas_ || canvas_->size != pixels)) {
-      canvas_ = std::make_unique<Canvas>(pixels);
-      canvasHolds_ = false;
-    }
-    if (!canvas_ || !canvas_->complete) {
-      batch_->Flush(screen_, true);
-      canvasHolds_ = false;
-      ++tally_.drawnWhole;
+    if (framebufferKeeps_) {
+      // The framebuffer holds the last frame, so a frame that changed in a few places is drawn there straight.
+      drewWhole_ = whole || !framebufferHolds_;
+      batch_->Flush(screen_, drewWhole_);
+      framebufferHolds_ = true;
+      tally_.drawnWhole += drewWhole_;
     } else {
-      glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer);
-      if (whole || !canvasHolds_) ++tally_.drawnWhole;
-      batch_->Flush(screen_, whole || !canvasHolds_);
-      canvas_->Show(target);
-      canvasHolds_ = true;
+      // A frame that changed in a few places is drawn there in the canvas, which holds the last frame, and the canvas
+      // is then shown whole: a window's buffers may hold older frames than that. A frame drawn whole goes there too
+      // while frames are being drawn in part, and else straight to the screen.
+      drewWhole_ = true;
+      wholeInARow_ = whole ? wholeInARow_ + 1 : 0;
+      if (wholeInARow_ > kWholeFramesBeforeDirect) canvas_.reset();
+      GLint target = 0;
+      glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+      const glm::ivec2 pixels(screen_);
+      if ((!whole || canvas_) && (!canvas_ || canvas_->size != pixels)) {
+        canvas_ = std::make_unique<Canvas>(pixels);
+        canvasHolds_ = false;
+      }
+      if (!canvas_ || !canvas_->complete) {
+        batch_->Flush(screen_, true);
+        canvasHolds_ = false;
+        ++tally_.drawnWhole;
+      } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer);
+        if (whole || !canvasHolds_) ++tally_.drawnWhole;
+        batch_->Flush(screen_, whole || !canvasHolds_);
+        canvas_->Show(target);
+        canvasHolds_ = true;
+      }
     }
     lastScreen_ = screen_;
     lastTexelsWritten_ = Texture::TexelsWritten();
@@ -164,6 +175,17 @@ bool Painter::Paint(const Stage& stage, bool always) {
     atlas_->Expect(sprites);
   }
   return always || renewed || batch_->Changed();
+}
+
+void Painter::SetFramebufferKeeps(bool keeps) {
+  framebufferKeeps_ = keeps;
+  framebufferHolds_ = false;
+  canvas_.reset();
+}
+
+std::vector<Rect> Painter::LastDrawn() const {
+  if (drewWhole_) return {Rect{{0, 0}, screen_}};
+  return batch_->Damage();
 }
 
 Rect Painter::ToPixels(const Rect& onCanvas) const {
@@ -252,7 +274,8 @@ void Painter::DrawRaw(const Placement& placement, std::function<void(Vec2)> draw
   DrawRaw(placement, {&whole, 1}, std::move(draw));
 }
 
-void Painter::DrawRaw(const Placement& placement, std::span<const Rect> parts, std::function<void(Vec2)> draw) {
+void Painter::DrawRaw(const Placement& placement, std::span<const Rect> parts, std::function<void(Vec2)> draw,
+                      uint64_t key) {
   const Rect view = ToPixels(placement.transform.Bounds({{0, 0}, placement.size}));
   const Rect shown = view.Intersection(ToPixels(placement.clip));
   if (surveying_ || shown.Empty()) return;
@@ -264,8 +287,16 @@ void Painter::DrawRaw(const Placement& placement, std::span<const Rect> parts, s
     if (!inside.Empty()) touched.push_back(inside);
   }
   if (touched.empty()) return;
+  // Where the viewport lies is part of what a raw draw draws.
+  if (key != 0) {
+    for (const float edge : {view.min.x, view.min.y, view.max.x, view.max.y}) {
+      key = (key ^ std::bit_cast<uint32_t>(edge)) * 0x100000001B3ULL;
+    }
+    key += key == 0;
+  }
   batch_->AddRaw(
-      shown, std::move(touched), [height = screen_.y, view, shown, draw = std::move(draw)](const Rect& within) {
+      shown, std::move(touched),
+      [height = screen_.y, view, shown, draw = std::move(draw)](const Rect& within) {
         const Rect cut = shown.Intersection(within);
         if (cut.Empty()) return;
         const auto set = [height](auto function, const Rect& rect) {
@@ -275,7 +306,8 @@ void Painter::DrawRaw(const Placement& placement, std::span<const Rect> parts, s
         set(glScissor, cut);
         glEnable(GL_SCISSOR_TEST);
         draw(view.Size());
-      });
+      },
+      key);
 }
 
 }  // namespace quillon

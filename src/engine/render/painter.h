@@ -44,6 +44,11 @@ class Painter {
   // holds it already. Raw draws are always drawn, unless hidden beneath an opaque quad.
   bool Paint(const Stage& stage, bool always = true);
   const Tally& Counted() const { return tally_; }
+  // Whether the bound framebuffer keeps what was drawn into it from one frame to the next, as a window's back buffer
+  // does when it is shown without being swapped. Then a frame that changed in a few places is drawn straight into it.
+  void SetFramebufferKeeps(bool keeps);
+  // Where the last frame drawn changed, in pixels from the top-left corner, or the whole screen.
+  std::vector<Rect> LastDrawn() const;
 
   // However thin the area, it covers at least a pixel.
   void Fill(const Placement& placement, const Rect& area, Color color, Blend blend = Blend::Normal);
@@ -62,8 +67,10 @@ class Painter {
   // may be called more than once in a frame, for parts of the screen.
   void DrawRaw(const Placement& placement, std::function<void(Vec2 pixels)> draw);
   // As above, for a draw that touches only `parts` of the node, in its space, which are drawn again each frame unless
-  // something opaque hides them.
-  void DrawRaw(const Placement& placement, std::span<const Rect> parts, std::function<void(Vec2 pixels)> draw);
+  // something opaque hides them, or unless the draw has a `key` other than 0 that tells all that it draws, and the
+  // last frame had a raw draw of the same key over the same parts in the same place.
+  void DrawRaw(const Placement& placement, std::span<const Rect> parts, std::function<void(Vec2 pixels)> draw,
+               uint64_t key = 0);
   // For use within DrawRaw.
   MeshPainter& Meshes() const { return *meshes_; }
   // Within DrawRaw: whether what would be drawn over `area`, in the node's space, is hidden beneath an opaque quad.
@@ -83,6 +90,9 @@ class Painter {
   struct Canvas;
   std::unique_ptr<Canvas> canvas_;
   bool canvasHolds_ = false;  // the last frame drawn
+  bool framebufferKeeps_ = false;
+  bool framebufferHolds_ = false;  // the last frame drawn, where it keeps it
+  bool drewWhole_ = true;
   int wholeInARow_ = 0;
   Vec2 screen_{1};
   float pixelsPerUnit_ = 1;

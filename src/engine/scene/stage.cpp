@@ -70,6 +70,15 @@ void Stage::Step(float seconds) {
   ++frame_;
   frameSeconds_ = seconds;
   time_ += seconds;
+  if (stepsSlowMotion) {
+    // A little is forgiven, so that frames that add up to a step reach it.
+    const double stepped = std::floor(time_ / kSlowMotionStep + 1e-4) * kSlowMotionStep;
+    slowMotionSeconds_ = stepped > slowMotionTime_ ? static_cast<float>(stepped - slowMotionTime_) : 0;
+    slowMotionTime_ = std::max(stepped, slowMotionTime_);
+  } else {
+    slowMotionSeconds_ = seconds;
+    slowMotionTime_ = time_;
+  }
   if (closeDeadline_ && time_ >= *closeDeadline_) Quit();
   if (nextScene_) ChangeScene(*std::exchange(nextScene_, std::nullopt));
   StartBehaviours();

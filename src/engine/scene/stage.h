@@ -2,6 +2,7 @@
 // tools step it by hand. One stage lives at a time, and behaviours reach it as Stage::Current().
 #pragma once
 
+#include <cmath>
 #include <list>
 #include <memory>
 #include <optional>
@@ -50,6 +51,20 @@ class Stage {
   // The length of this frame, and the sum of all so far.
   float FrameSeconds() const { return frameSeconds_; }
   double Time() const { return time_; }
+
+  // Endless motion that is slow on the screen, such as a turning globe or a drifting cloud, need not be drawn at every
+  // frame. Where `stepsSlowMotion`, it moves in steps of kSlowMotionStep, all at once, so that a screen on which only
+  // such motion runs is drawn at that rate; else at every frame, as a picture of any moment shows it.
+  static constexpr double kSlowMotionStep = 1.0 / 15;
+  bool stepsSlowMotion = false;
+  // How far slow motion moves in this frame: the frame's length, or the steps that it began.
+  float SlowMotionSeconds() const { return slowMotionSeconds_; }
+  // The time at the last step.
+  double SlowMotionTime() const { return slowMotionTime_; }
+  // Whether motion of so many degrees a second, or pixels on the canvas, or of opacity, is slow.
+  static bool IsSlowTurn(float degreesPerSecond) { return std::abs(degreesPerSecond) <= 8; }
+  static bool IsSlowMove(float canvasPerSecond) { return std::abs(canvasPerSecond) <= 30; }
+  static bool IsSlowFade(float opacityPerSecond) { return std::abs(opacityPerSecond) <= 1; }
 
   // The window's size in pixels, and the canvas that it shows.
   void Resize(Vec2 pixels);
@@ -111,6 +126,8 @@ class Stage {
   Behaviour::RoutineId lastRoutineId_ = 0;
   uint64_t frame_ = 0;
   float frameSeconds_ = 0;
+  float slowMotionSeconds_ = 0;
+  double slowMotionTime_ = 0;
   float fixedSecondsOwed_ = 0;
   double time_ = 0;
   Vec2 screenSize_ = kReferenceSize;

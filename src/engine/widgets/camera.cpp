@@ -118,15 +118,20 @@ void Camera::Draw(Painter& painter, const Placement& placement) {
     for (const Mat4& matrix : draw.instances) parts.push_back(ReachOf(draw, matrix));
   }
   if (parts.empty()) return;
-  // What a sheet hides wholly is left out, and only what shows beside it is drawn.
-  painter.DrawRaw(placement, parts, [this, &painter, placement, draws = std::move(draws)](Vec2) mutable {
-    for (MeshDraw& draw : draws) {
-      std::erase_if(draw.instances,
-                    [&](const Mat4& matrix) { return painter.Hides(placement, ReachOf(draw, matrix)); });
-    }
-    std::erase_if(draws, [](const MeshDraw& draw) { return draw.instances.empty(); });
-    painter.Meshes().Paint(draws, View(), Stage::Current().Time());
-  });
+  // The meshes move with slow motion, and what a sheet hides wholly is left out: only what shows beside it is drawn.
+  const double time = Stage::Current().SlowMotionTime();
+  const uint64_t key = MeshPainter::KeyOf(draws, View(), time);
+  painter.DrawRaw(
+      placement, parts,
+      [this, &painter, placement, time, draws = std::move(draws)](Vec2) mutable {
+        for (MeshDraw& draw : draws) {
+          std::erase_if(draw.instances,
+                        [&](const Mat4& matrix) { return painter.Hides(placement, ReachOf(draw, matrix)); });
+        }
+        std::erase_if(draws, [](const MeshDraw& draw) { return draw.instances.empty(); });
+        painter.Meshes().Paint(draws, View(), time);
+      },
+      key);
 }
 
 void Camera::OnCreate() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
 
 namespace quillon {
 
@@ -56,10 +58,24 @@ void Keyframes::OnCreate() {
   restScale_ = node().scale;
   restRotation_ = node().rotation.z;
   restOpacity_ = node().tint.a;
+  // How fast a track changes at most, where an ease that is not linear goes up to twice as fast as its keys.
+  const auto fastest = [this](const Track& track) {
+    float most = 0;
+    for (size_t key = 1; key < track.size(); ++key) {
+      const float span = track[key].time - track[key - 1].time;
+      const float change = glm::length(track[key].value - track[key - 1].value);
+      if (change > 0) most = std::max(most, span > 0 ? change / span : std::numeric_limits<float>::infinity());
+    }
+    return most * (ease_ == Ease::Linear ? 1 : 2);
+  };
+  const Vec2 size = node().Size();
+  const float extent = std::max(size.x, size.y);
+  slow_ = loops_ && Stage::IsSlowMove(fastest(offset_)) && Stage::IsSlowMove(fastest(scale_) * extent) &&
+          Stage::IsSlowTurn(fastest(rotation_)) && Stage::IsSlowFade(fastest(opacity_));
 }
 
 void Keyframes::OnFrame(float seconds) {
-  time_ += seconds;
+  time_ += slow_ ? Stage::Current().SlowMotionSeconds() : seconds;
   if (time_ > length_) time_ = loops_ && length_ > 0 ? std::fmod(time_, length_) : length_;
   Apply();
 }

@@ -6,7 +6,8 @@
 //
 // A track is a list of "seconds:value" in rising order, and holds its first and last value beyond its ends. `offset`
 // ("x,y") and `rotation` add to what the node was given; `scale` (one number or "x,y") and `opacity` multiply it.
-// What has no track is left alone. The clock starts again each time the node is shown.
+// What has no track is left alone. The clock starts again each time the node is shown. A loop that moves slowly goes in
+// the stage's steps of slow motion.
 //
 //   ease="sine"   between two keys: linear, in, out, sine (the default) or back
 //   delay="0.5"   seconds before the clock starts; a negative delay starts part of the way in
@@ -51,6 +52,7 @@ class Keyframes : public Behaviour {
   Ease ease_ = Ease::InOutSine;
   float delay_ = 0;
   bool loops_ = false;
+  bool slow_ = false;  // an endless loop that moves slowly, in the stage's steps of slow motion
   float length_ = 0;
   float time_ = 0;
 

@@ -5,6 +5,7 @@
 #include "engine/core/chance.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/space.h"
+#include "engine/scene/stage.h"
 
 namespace quillon {
 namespace {
@@ -14,6 +15,11 @@ void AddDegrees(float& angle, float degrees) { angle = std::fmod(angle + degrees
 
 Vec3 Direction(Vec3 vector) { return vector == Vec3(0) ? vector : glm::normalize(vector); }
 
+// A slow turn goes in the stage's steps of slow motion.
+float SecondsOfTurn(float degreesPerSecond, float seconds) {
+  return Stage::IsSlowTurn(degreesPerSecond) ? Stage::Current().SlowMotionSeconds() : seconds;
+}
+
 }  // namespace
 
 void AngleAnimal::Describe(Fields& fields) {
@@ -21,7 +27,9 @@ void AngleAnimal::Describe(Fields& fields) {
   fields.Value("angleD", angleD);
 }
 
-void AngleAnimal::OnFrame(float seconds) { AddDegrees(node().rotation.z, (angleD ? nSpeed : -nSpeed) * seconds); }
+void AngleAnimal::OnFrame(float seconds) {
+  AddDegrees(node().rotation.z, (angleD ? nSpeed : -nSpeed) * SecondsOfTurn(nSpeed, seconds));
+}
 
 void RotateSimple::Describe(Fields& fields) {
   fields.Value("axis", axis);
@@ -35,13 +43,13 @@ void RotateSimple::OnCreate() {
   axis = Direction({draw(), draw(), draw()});
 }
 
-void RotateSimple::OnFrame(float seconds) { Turn(node(), Direction(axis) * speed * seconds); }
+void RotateSimple::OnFrame(float seconds) { Turn(node(), Direction(axis) * speed * SecondsOfTurn(speed, seconds)); }
 
 void angleT::Describe(Fields& fields) {
   fields.Value("speed", speed);
   fields.Value("bs", bs);
 }
 
-void angleT::OnFrame(float seconds) { AddDegrees(node().rotation.y, speed * bs * seconds); }
+void angleT::OnFrame(float seconds) { AddDegrees(node().rotation.y, speed * bs * SecondsOfTurn(speed * bs, seconds)); }
 
 }  // namespace quillon
