@@ -155,32 +155,43 @@ TEST_F(Map, PinsThatWouldTouchShareOneThatCountsThemAndTurnsUpEachInTurn) {
   EXPECT_EQ(found, lying);
 }
 
-TEST_F(Map, APinGivesWayToAWatchedBeingWhoStandsOverItAndTakesNoTapsMeanwhile) {
+bool Overlap(const Node& a, const Node& b) {
+  return !ClearOfBars::Extent(a).Intersection(ClearOfBars::Extent(b)).Empty();
+}
+
+TEST_F(Map, AWatchedBeingStandsBesideAPinOrWhereThereIsNoRoomThePinGivesWayAndTakesNoTaps) {
   EnterWorld([](D_Main& fresh) { fresh.guide = 4; });
   Drop(equipKind::先天法宝, 5, "剑");
   D_Npc& npc = world().AddNpc(DrawCreatedBeing());
-  npc.aiData.SetPosition(Land(0).slots[23]);
+  npc.aiData.SetPosition(Land(0).slots[5]);
   world().SetLoock(0, npc.id);
   Wait(1);
+  const Node& icon = At("npcPanel/item");
   Node& pin = At("tf_UI/goods/item");
-  ASSERT_EQ(Opacity(pin), 1);
-  ASSERT_TRUE(CanTap(pin.Child("Btn")));
-
-  npc.aiData.SetPosition(Land(0).slots[5]);
-  RunYears(1);
-  Wait(0.5f);
-  ASSERT_EQ(At("npcPanel/item").position, OnSea(Land(0).slots[5]));
-  EXPECT_EQ(Opacity(pin), 0);
-  EXPECT_FALSE(CanTap(pin.Child("Btn")));
-  TapAt(pin.CanvasBounds().Centre());
-  EXPECT_THAT(Texts("LockNpcPanel"), Contains(npc.name));
-  Tap("LockNpcPanel/Btn_Close");
-
-  npc.aiData.SetPosition(Land(0).slots[23]);
-  RunYears(1);
-  Wait(0.5f);
+  EXPECT_FALSE(Overlap(icon, pin));
   EXPECT_EQ(Opacity(pin), 1);
-  EXPECT_THAT(CardOf("tf_UI/goods/item"), Contains("剑"));
+  EXPECT_TRUE(CanTap(pin.Child("Btn")));
+  EXPECT_TRUE(CanTap(icon.Child("Btn")));
+
+  // Where pins stand all round, the being stands on its own place, and the pins beneath its icon fade.
+  for (int slot = 0; slot < 24; ++slot) Drop(equipKind::先天法宝, slot, fmt::format("宝{}", slot));
+  Wait(1);
+  int faded = 0;
+  for (Node* each : FindAll("tf_UI/goods/item")) {
+    if (!Overlap(icon, *each)) continue;
+    ++faded;
+    EXPECT_EQ(Opacity(*each), 0);
+    EXPECT_FALSE(CanTap(each->Child("Btn")));
+    TapAt(each->Child("Btn").CanvasBounds().Centre());
+    EXPECT_THAT(Texts("LockNpcPanel"), Contains(npc.name));
+    Tap("LockNpcPanel/Btn_Close");
+  }
+  EXPECT_GT(faded, 0);
+
+  world().SetCanceLoock(npc.id);
+  Wait(1);
+  EXPECT_TRUE(std::ranges::all_of(FindAll("tf_UI/goods/item"), [](const Node* each) { return Opacity(*each) == 1; }));
+  EXPECT_TRUE(CanTap(FindAll("tf_UI/goods/item").front()->Child("Btn")));
 }
 
 TEST_F(Map, WhatHappensOutOfSightIsOnTheMapButDoesNotPlayLater) {

@@ -140,15 +140,21 @@ void FindUnderBars(const std::vector<Walk::Visit>& visits, std::vector<std::stri
   }
 }
 
-// A thing on the map that a player reads or taps: a pin, a being's icon, or a continent's name or plaque.
-bool StandsOnTheMap(const Node& node) { return node.TryGet<ClearOfBars>() && !node.TryGet<ResPanel>(); }
+// A thing on the map that a player reads or taps: a pin, a being's icon, or a continent's name or plaque. A pick-up
+// comes for a moment over whatever lies there.
+bool StandsOnTheMap(const Node& node) {
+  return node.TryGet<ClearOfBars>() && !(node.Parent() && node.Parent()->TryGet<ResPanel>());
+}
 
 // Pins, their counts and what stands on the map never cover one another, and a tap on a pin reaches it.
 void FindCrowdedPins(const std::vector<Walk::Visit>& visits, std::vector<std::string>& faults) {
   std::vector<std::pair<const Node*, Rect>> standing;
   for (const auto& [node, placement, layer] : visits) {
     if (placement.tint.a <= 0 || !StandsOnTheMap(*node)) continue;
-    const Rect extent = ClearOfBars::Extent(*node).Intersection(placement.clip);
+    // A pin's glow is no part of it.
+    const auto* pin = node->TryGet<MapItem>();
+    const Rect drawn = pin ? node->Parent()->ToCanvas().Bounds(pin->Footprint(false)) : ClearOfBars::Extent(*node);
+    const Rect extent = drawn.Intersection(placement.clip);
     if (!extent.Empty()) standing.emplace_back(node, extent);
   }
   for (size_t pin = 0; pin < standing.size(); ++pin) {

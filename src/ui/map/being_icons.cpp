@@ -6,9 +6,11 @@
 #include "engine/core/markup.h"
 #include "engine/scene/fields.h"
 #include "foundation/toolkit/node_tools.h"
+#include "ui/kit/bars.h"
 #include "ui/kit/children.h"
 #include "ui/kit/image_manager.h"
 #include "ui/map/lock_npc_panel.h"
+#include "ui/map/map_items.h"
 #include "ui/map/map_space.h"
 #include "world/record/d_main.h"
 #include "world/time/time_manage.h"
@@ -42,16 +44,30 @@ void Item_AI::ShowLife(bool alive) {
   SetActive(node(), "Veil", !alive);
 }
 
-void BeingIcons::Describe(Fields& fields) { fields.Value("spacing", spacing_); }
+void BeingIcons::Describe(Fields& fields) {
+  fields.Reference("pins", pins);
+  fields.Value("spacing", spacing_);
+}
 
 void BeingIcons::Update(float seconds, bool afresh) {
   const D_Main& world = World();
+  const Affine toIcons = node().ToCanvas().Inverse();
+  pinned_.clear();
+  for (const Node* layer : pins->Children()) {
+    const Affine toLayer = toIcons * layer->ToCanvas();
+    for (const Node* pin : layer->Children()) {
+      if (pin->IsShown()) pinned_.push_back(toLayer.Bounds(pin->Get<MapItem>().Footprint(false)));
+    }
+  }
   taken_.clear();
   for (const auto& [slot, npcID] : world.loock) {
     const D_Npc* npc = world.npcList.Find(npcID);
     if (!npc) continue;
     auto& icon = GameScript::GetParentItem(node(), Count(taken_)).Get<Item_AI>();
-    taken_.push_back(FreePlace(OnSea(npc->aiData.Position())));
+    const Node& drawn = icon.node();
+    const Rect shape = toIcons.Bounds(drawn.Get<ClearOfBars>().CanvasExtent());
+    taken_.push_back(
+        FreePlace(OnSea(npc->aiData.Position()), {shape.min - Vec2(drawn.position), shape.max - Vec2(drawn.position)}));
     if (afresh || icon.npcID != npcID) icon.InitData(*npc, taken_.back());
     icon.Follow(*npc, taken_.back(), seconds);
   }
@@ -61,17 +77,30 @@ void BeingIcons::Update(float seconds, bool afresh) {
   }
 }
 
-// Tries the place itself, then ever further to its right and left.
-Vec3 BeingIcons::FreePlace(Vec3 wanted) const {
+// Tries the place itself, then ever further to its right and left: not far for one clear of the pins as well as of
+// the other beings, and then as far as it takes for one clear of the other beings.
+Vec3 BeingIcons::FreePlace(Vec3 wanted, const Rect& shape) const {
   constexpr float kStepsPerSpacing = 4;
-  Vec3 place = wanted;
-  const auto crowds = [&](const Vec3& other) { return Distance(place, other) < spacing_; };
-  for (int attempt = 1; std::ranges::any_of(taken_, crowds); ++attempt) {
+  constexpr int kTriesBesidePins = 13;  // up to one spacing and a half to either side
+  const auto beside = [&](int attempt) {
     const int steps = attempt % 2 ? (attempt + 1) / 2 : -attempt / 2;
-    place.x = wanted.x + static_cast<float>(steps) * spacing_ / kStepsPerSpacing;
-    if (place.x == wanted.x) break;  // so far off the map that a step no longer tells
+    return Vec3(wanted.x + static_cast<float>(steps) * spacing_ / kStepsPerSpacing, wanted.y, wanted.z);
+  };
+  const auto crowded = [&](const Vec3& place) {
+    return std::ranges::any_of(taken_, [&](const Vec3& other) { return Distance(place, other) < spacing_; });
+  };
+  const auto onAPin = [&](const Vec3& place) {
+    const Rect room{shape.min + Vec2(place), shape.max + Vec2(place)};
+    return std::ranges::any_of(pinned_, [&](const Rect& pin) { return !pin.Intersection(room).Empty(); });
+  };
+  for (int attempt = 0; attempt < kTriesBesidePins; ++attempt) {
+    if (!crowded(beside(attempt)) && !onAPin(beside(attempt))) return beside(attempt);
   }
-  return place;
+  for (int attempt = 0;; ++attempt) {
+    const Vec3 place = beside(attempt);
+    if (!crowded(place) || (attempt > 0 && place.x == wanted.x))
+      return place;  // the latter so far off the map that a step no longer tells
+  }
 }
 
 }  // namespace quillon

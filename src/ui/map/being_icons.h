@@ -1,5 +1,5 @@
 // The icons of the watched beings. A being takes one step a year; its icon glides there over the year that follows,
-// and stands aside where another is in the way.
+// and stands aside where another or a pin is in the way.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -41,10 +41,13 @@ class BeingIcons : public Behaviour {
 
  private:
   void Update(float seconds, bool afresh);
-  Vec3 FreePlace(Vec3 wanted) const;
+  // Near `wanted`, for an icon that covers `shape` around where it stands.
+  Vec3 FreePlace(Vec3 wanted, const Rect& shape) const;
 
+  Handle<Node> pins;
   float spacing_ = 0;
   std::vector<Vec3> taken_;
+  std::vector<Rect> pinned_;  // what the pins cover, in the icons' space
 };
 
 }  // namespace quillon

@@ -36,12 +36,12 @@ void MapItem::Show(const MapMarker& marker, Vec3 at, int pile) {
 
 void MapItem::CleanData() { node().SetActive(false); }
 
-Rect MapItem::Footprint() const {
+Rect MapItem::Footprint(bool asCounted) const {
   const Affine toParent = node().ToParent();
   Rect room = toParent.Bounds({{0, 0}, node().Size()});
   for (const std::string_view part : {"Picture", "Count"}) {
     const Node& child = node().Child(part);
-    room = room.Union((toParent * child.ToParent()).Bounds({{0, 0}, child.Size()}));
+    if (child.IsActive() || asCounted) room = room.Union((toParent * child.ToParent()).Bounds({{0, 0}, child.Size()}));
   }
   return room;
 }

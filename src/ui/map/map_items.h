@@ -18,8 +18,8 @@ class MapItem : public Behaviour {
   // Stands `at` a slot for the `pile` things that share it, the marker's included, and turns the marker's thing up.
   void Show(const MapMarker& marker, Vec3 at, int pile);
   void CleanData();
-  // Its box, its picture and its count as though it had one, in its parent's space.
-  Rect Footprint() const;
+  // Its box, its picture and its count, in its parent's space: `asCounted`, as though it had a count.
+  Rect Footprint(bool asCounted) const;
   // A pin that cannot be seen takes no taps.
   void ShowTappable(bool tappable) const;
 

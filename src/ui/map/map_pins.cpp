@@ -121,7 +121,7 @@ void MapPins::Rebuild() {
   std::array<Rect, kLayers.size()> shapes;
   for (size_t layer = 0; layer < kLayers.size(); ++layer) {
     const MapItem& pin = node().Child(kLayers[layer].parent).ChildAt(0).Get<MapItem>();
-    shapes[layer] = Moved(pin.Footprint(), -Vec2(pin.node().position));
+    shapes[layer] = Moved(pin.Footprint(true), -Vec2(pin.node().position));
   }
 
   std::array<int, kLayers.size()> used{};
@@ -155,7 +155,7 @@ void MapPins::GiveWay() const {
     for (const Node* pin : node().Child(layer.parent).Children()) {
       if (!pin->IsShown()) continue;
       auto& clear = pin->Get<ClearOfBars>();
-      const Rect extent = clear.CanvasExtent();
+      const Rect extent = pin->Parent()->ToCanvas().Bounds(pin->Get<MapItem>().Footprint(false));
       clear.GiveWay(std::ranges::any_of(standing, [&](const Rect& above) { return Touch(above, extent, 0); }));
       pin->Get<MapItem>().ShowTappable(clear.Opacity() > 0);
     }
