@@ -7,6 +7,7 @@
 #include "engine/core/chance.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
 
 namespace quillon {
 namespace {
@@ -59,10 +60,11 @@ void CloudsGenerator::TryCloud(float x, float z) {
   clouds_.emplace_back(&cloud);
 }
 
-void CloudsGenerator::OnFrame(float seconds) {
+void CloudsGenerator::OnFrame(float /*seconds*/) {
   const float length = EndPos.z - StartPos.z;
   const float before = drift_;
-  drift_ += kDriftSpeed * seconds;
+  // A slow drift, in the stage's steps of slow motion.
+  drift_ += kDriftSpeed * Stage::Current().SlowMotionSeconds();
   // After each whole length the node steps back and the clouds step forward, so that no number grows.
   const float laps = length > 0 ? std::floor(drift_ / length) * length : 0;
   drift_ -= laps;

@@ -1,6 +1,7 @@
 #include "services/effects/clouds_volume.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
 
 namespace quillon {
 
@@ -17,6 +18,8 @@ void CloudsVolume::Describe(Fields& fields) {
 }
 
 void CloudsVolume::OnFrame(float /*seconds*/) {
+  // The bank turns slowly, in the stage's steps of slow motion, and is laid out again only when one passes.
+  if (!matrices.empty() && Stage::Current().SlowMotionSeconds() == 0) return;
   const Vec3 centre = WorldPosition(node());
   cloudsMaterial.values["_cloudsPosition"] = centre.y;
   cloudsMaterial.values["_cloudsHeight"] = volumeSize;
