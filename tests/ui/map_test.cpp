@@ -313,6 +313,28 @@ TEST_F(Map, AContinentsNameSlidesDownItsShoreOutOfTheBarsWay) {
   EXPECT_NEAR(name.position.y, resting, 0.5f);
 }
 
+TEST_F(Map, AContinentsNameKeepsOutFromUnderTheBannerOfAGreatEventWhileItShows) {
+  EnterWorld([](D_Main& fresh) { fresh.guide = 4; });
+  const Node& name = At("C0/Name");
+  const float resting = name.position.y;
+  View().ShowTips("天道有感");
+  Wait(0.5f);
+  const Rect banner = At("FunTipsPanel/Banner").CanvasBounds();
+  // The view is moved so that the name would stand in the middle of the banner.
+  const Rect bounds = ClearOfBars::Extent(name);
+  const Vec2 way = Vec2(banner.Centre().x, banner.min.y) - Vec2(bounds.Centre().x, bounds.min.y);
+  MapCanvas::nInstace->LookAt(Land(0).centre - way / Geography::Shipped().unit);
+  Wait(0.5f);
+  ASSERT_TRUE(IsShown("FunTipsPanel/Banner"));
+  EXPECT_GT(name.position.y, resting);
+  EXPECT_EQ(Opacity(name), 1);
+  EXPECT_TRUE(ClearOfBars::Extent(name).Intersection(banner).Empty());
+
+  WaitUntil([] { return !IsShown("FunTipsPanel/Banner"); });
+  Wait(0.5f);
+  EXPECT_NEAR(name.position.y, resting, 0.5f);
+}
+
 TEST_F(Map, NamesTooSmallToReadFadeAsTheViewZoomsOutAndBackAsItArrives) {
   EnterWorld([](D_Main& fresh) { fresh.guide = 4; });
   EXPECT_EQ(Opacity(At("C0/Name")), 1);
