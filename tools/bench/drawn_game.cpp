@@ -28,8 +28,8 @@ void DrawnGame::StartLate(int living, const std::function<void(D_Main&)>& prepar
   });
 }
 
-void DrawnGame::LookAround() {
-  for (float seconds = 0; seconds < 2; seconds += kFrame) {
+void DrawnGame::Play(float seconds) {
+  for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) {
     const auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(kFrame);
     Step(kFrame);
     std::this_thread::sleep_until(due);

@@ -24,7 +24,9 @@ class DrawnGame : private Window, public Session {
   // Launches into a late world that has nothing left to announce.
   void StartLate(int living, const std::function<void(D_Main&)>& prepare = {});
   // Two seconds at the pace of play, as pass before a player's first tap.
-  void LookAround();
+  void LookAround() { Play(2); }
+  // That much time at the pace of play: each frame waits for its turn, as the window's do.
+  void Play(float seconds);
 
   void Step(float seconds) override;
 

@@ -1,5 +1,9 @@
 // What a frame costs on the real screens of a world of 1,000 beings: the game's step and the last pixel drawn.
-// "first_ms" is the longest frame while the screen opens for the first time, when its pictures and glyphs are made.
+// `Opening/` opens each screen ten times, each in a game of its own, and gives the longest frame while it opens
+// for the first time, when its pictures and glyphs are made: the median and the worst of the ten.
+#include <algorithm>
+#include <functional>
+
 #include "drawn_game.h"
 #include "ui/animation/animal_panel.h"
 #include "world/world_view.h"
@@ -9,27 +13,62 @@ namespace {
 
 constexpr int kLiving = 1'000;
 constexpr int kMeasuredFrames = 90;
+constexpr int kOpenings = 10;
 constexpr float kOpeningSeconds = 0.3f;
+constexpr float kZoomSeconds = 2.1f;  // from the universe to the map
 
 enum class Seen { Universe, World };
 
-// `button`s are tapped in turn, and then `effect`, if any, is played.
-void Frame(benchmark::State& state, Seen seen, const std::vector<std::string_view>& buttons, int effect = 0) {
-  DrawnGame game(state);
+// `buttons` are tapped in turn, and then `effect`, if any, is played. What opens last is the screen.
+struct Screen {
+  Seen seen = Seen::Universe;
+  std::vector<std::string_view> buttons;
+  int effect = 0;
+};
+
+// Starts a game, looks around and opens the screen, at the pace of play. Returns the longest frame from the tap that
+// opens it until it has stood for a moment; for the universe, which shows from the start, of that moment alone.
+Milliseconds Open(DrawnGame& game, const Screen& screen) {
   game.StartLate(kLiving);
   game.LookAround();
-  game.longestFrame = {};
-  if (seen == Seen::World) game.ChangeView();
-  if (!buttons.empty() || effect != 0) game.longestFrame = {};
-  for (const std::string_view button : buttons) {
-    game.Wait(kOpeningSeconds);
-    game.Tap(button);
+  std::vector<std::function<void()>> taps;
+  if (screen.seen == Seen::World) {
+    taps.emplace_back([&] {
+      game.Tap("TopPanel/Btn_sj");
+      game.Play(kZoomSeconds);
+    });
   }
-  if (effect != 0) View().Play_Animal(effect);
-  game.Wait(kOpeningSeconds);
-  state.counters["first_ms"] = std::exchange(game.longestFrame, {}).count();
+  for (const std::string_view button : screen.buttons) taps.emplace_back([&game, button] { game.Tap(button); });
+  if (screen.effect != 0) taps.emplace_back([&] { View().Play_Animal(screen.effect); });
+  for (const auto& tap : taps) {
+    game.longestFrame = {};
+    tap();
+    game.Play(kOpeningSeconds);
+  }
+  if (taps.empty()) game.longestFrame = {}, game.Play(kOpeningSeconds);
+  return std::exchange(game.longestFrame, {});
+}
+
+void Frame(benchmark::State& state, const Screen& screen) {
+  DrawnGame game(state);
+  state.counters["first_ms"] = Open(game, screen).count();
   game.Measure(state);
   state.counters["longest_ms"] = game.longestFrame.count();
+}
+
+// Each iteration is one opening, in a new window with a new game; its time is the longest frame.
+void Opening(benchmark::State& state, const Screen& screen) {
+  std::vector<double> longest;
+  for (auto _ : state) {
+    DrawnGame game(state);
+    const Milliseconds frame = Open(game, screen);
+    state.SetIterationTime(std::chrono::duration<double>(frame).count());
+    longest.push_back(frame.count());
+  }
+  std::ranges::sort(longest);
+  if (longest.empty()) return;
+  state.counters["median_ms"] = (longest[(longest.size() - 1) / 2] + longest[longest.size() / 2]) / 2;
+  state.counters["worst_ms"] = longest.back();
 }
 
 void Zoom(benchmark::State& state) {
@@ -46,18 +85,42 @@ void Framewise(benchmark::internal::Benchmark* frames) {
   frames->Iterations(kMeasuredFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(Frame, universe, Seen::Universe, {})->Apply(Framewise);
-BENCHMARK_CAPTURE(Frame, world, Seen::World, {})->Apply(Framewise);
-BENCHMARK(Zoom)->Name("Frame/zoom")->Iterations(60)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, punishment, Seen::Universe, {}, AnimalPanel::天罚)->Apply(Framewise);
-BENCHMARK_CAPTURE(Frame, sainthood, Seen::Universe, {}, AnimalPanel::成圣)->Apply(Framewise);
-BENCHMARK_CAPTURE(Frame, dialog, Seen::Universe, {"Btn_att"})->Apply(Framewise);
-BENCHMARK_CAPTURE(Frame, roads, Seen::Universe, {"btn_road"})->Apply(Framewise);
-BENCHMARK_CAPTURE(Frame, grants, Seen::Universe, {"btn_tc"})->Apply(Framewise);
-BENCHMARK_CAPTURE(Frame, grants_being, Seen::Universe, {"btn_tc", "RewardPanel/item[0]/icon"})->Apply(Framewise);
-BENCHMARK_CAPTURE(Frame, beings, Seen::World, {"btn_npc"})->Apply(Framewise);
-BENCHMARK_CAPTURE(Frame, beings_being, Seen::World, {"btn_npc", "NPCPanel/itemPanel[0]/Btn"})->Apply(Framewise);
-BENCHMARK_CAPTURE(Frame, treasures, Seen::World, {"btn_equip"})->Apply(Framewise);
+void Openings(benchmark::internal::Benchmark* openings) {
+  openings->Iterations(kOpenings)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+const std::vector<std::pair<std::string, Screen>>& Screens() {
+  static const std::vector<std::pair<std::string, Screen>> screens{
+      {"universe", {}},
+      {"world", {Seen::World}},
+      {"punishment", {.effect = AnimalPanel::天罚}},
+      {"sainthood", {.effect = AnimalPanel::成圣}},
+      {"dialog", {.buttons = {"Btn_att"}}},
+      {"roads", {.buttons = {"btn_road"}}},
+      {"grants", {.buttons = {"btn_tc"}}},
+      {"grants_being", {.buttons = {"btn_tc", "RewardPanel/item[0]/icon"}}},
+      {"beings", {Seen::World, {"btn_npc"}}},
+      {"beings_being", {Seen::World, {"btn_npc", "NPCPanel/itemPanel[0]/Btn"}}},
+      {"treasures", {Seen::World, {"btn_equip"}}},
+  };
+  return screens;
+}
+
+[[maybe_unused]] const bool registered = [] {
+  for (const auto& [name, screen] : Screens()) {
+    benchmark::RegisterBenchmark(("Frame/" + name).c_str(), Frame, screen)->Apply(Framewise);
+    if (name == "world") {
+      benchmark::RegisterBenchmark("Frame/zoom", Zoom)
+          ->Iterations(60)
+          ->MeasureProcessCPUTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  for (const auto& [name, screen] : Screens()) {
+    benchmark::RegisterBenchmark(("Opening/" + name).c_str(), Opening, screen)->Apply(Openings);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace quillon
