@@ -13,7 +13,10 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Mold can leave a program's thread-local variables just below the page on which its writable segment begins, where
+  # the loader then fails to protect them and the program does not start; a segment that begins a page of its own
+  # leaves no such gap.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # quillon_library(NAME FOLDER links...) builds every source under FOLDER but a main.cpp as quillon_NAME.
