@@ -374,6 +374,48 @@ TEST_F(PainterTest, GlyphsMadeTogetherLookAsThoseMadeOneByOne) {
   EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), oneByOne.Bytes()));
 }
 
+// A sheet that lacks more glyphs and pictures than a frame could make in time is not drawn while they are made on other
+// threads, and the screen keeps the last frame; a frame that must be drawn waits for them. Either looks as a frame
+// whose glyphs and pictures were made while it was drawn.
+TEST_F(PainterTest, ASheetThatLacksMuchShowsOnceItIsMadeAndLooksAsOneMadeAtOnce) {
+  Show(R"(<Image name="box" color="#F00" size="100 100"/>
+          <Node name="sheet" fill="0" active="false">
+            <Text name="plain" at="0 200" font="40" color="#FFF"/>
+            <Text name="bold" at="0 300" font="40" bold="true" color="#FC0"/>
+            <Text name="outlined" at="0 400" font="40" outline="#08F 3" color="#FFF"/>
+            <Image name="man" sprite="Figure/man_1" at="0 600" size="200 200"/>
+            <Image name="woman" sprite="Figure/woman_2" at="200 600" size="200 200"/>
+          </Node>
+          <Text name="flood" at="0 900" font="700"/>)");
+  const Picture before = screen;
+  const std::string verse =
+      "天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏\n闰余成岁律吕调阳云腾致雨露结为霜金生丽水玉出昆冈";
+  for (const char* name : {"all/sheet/plain", "all/sheet/bold", "all/sheet/outlined"}) {
+    stage.Root().Get<Text>(name).SetText(verse);
+  }
+  Node& sheet = stage.Root().Child("all/sheet");
+  sheet.SetActive(true);
+  EXPECT_FALSE(window.Draw(stage, false));
+  EXPECT_TRUE(std::ranges::equal(OnScreen().Bytes(), before.Bytes())) << "the last frame stays";
+  int held = 1;
+  while (!window.Draw(stage, false)) ++held;
+  EXPECT_LE(held, 3) << "a tenth of a second at most";
+  const Picture aside = OnScreen();
+  EXPECT_FALSE(std::ranges::equal(aside.Bytes(), before.Bytes()));
+
+  // Once the atlas has filled and been emptied, the sheet lacks its glyphs again.
+  const auto reopen = [&] {
+    sheet.SetActive(false);
+    FloodTheAtlas();
+    sheet.SetActive(true);
+  };
+  reopen();
+  EXPECT_FALSE(window.Draw(stage, false));
+  EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), aside.Bytes())) << "waited for";
+  reopen();
+  EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), aside.Bytes())) << "made at once";
+}
+
 // Nine pictures of 4 MiB each, where the stock has room for eight. A copy that comes from the stock is told by its file
 // being gone when it is taken.
 class SpriteStockTest : public testing::Test {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/parallel.h"
@@ -24,6 +26,14 @@ constexpr float kHalveBelow = 0.53f;
 // Fewer new glyphs than this are rasterised faster on one thread than the others take to start.
 constexpr size_t kFewestShared = 16;
 constexpr size_t kMostThreads = 8;
+// Roughly what one thread takes to make a glyph, an outlined one, and a pixel of a sprite's file, in microseconds.
+constexpr double kGlyphMicros = 30;
+constexpr double kOutlinedGlyphMicros = 100;
+constexpr double kPixelMicros = 0.025;
+// More than this, and a frame that may be held is drawn once what it lacks has been made on other threads.
+constexpr double kMostMicrosAtOnce = 6000;
+// At 30 frames a second, what is made aside has a tenth of a second before the frame waits for it.
+constexpr int kMostHeldFrames = 3;
 
 int HalvingsFor(float scale) {
   int halvings = 0;
@@ -116,10 +126,71 @@ void Atlas::Want(GlyphKey key) {
   if (!glyphs_.contains(std::bit_cast<uint64_t>(key))) wantedGlyphs_.push_back(key);
 }
 
-void Atlas::Settle() {
+bool Atlas::Settle(bool mayHold) {
+  const bool holds = mayHold && heldFrames_ < kMostHeldFrames;
+  if (aside_.valid()) {
+    if (holds && aside_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return Hold();
+    Receive(aside_.get());
+  }
+  SiftWantedGlyphs();
+  if (holds) {
+    std::vector<SpriteStock::Wanted> lacking = stock_.Lacking(wanted_);
+    double micros = 0;
+    for (const GlyphKey key : wantedGlyphs_) micros += key.outline > 0 ? kOutlinedGlyphMicros : kGlyphMicros;
+    for (const auto& [sprite, halvings] : lacking) micros += sprite->size.x * sprite->size.y * kPixelMicros;
+    if (micros > kMostMicrosAtOnce) {
+      MakeAside(std::move(lacking));
+      return Hold();
+    }
+  }
+  heldFrames_ = 0;
   RasteriseWanted();
   stock_.Prepare(wanted_);
   wanted_.clear();
+  return true;
+}
+
+bool Atlas::Hold() {
+  ++heldFrames_;
+  wantedGlyphs_.clear();
+  wanted_.clear();
+  return false;
+}
+
+void Atlas::MakeAside(std::vector<SpriteStock::Wanted> sprites) {
+  Aside work{.glyphs = std::exchange(wantedGlyphs_, {}), .sprites = std::move(sprites)};
+  work.inked.resize(work.glyphs.size());
+  work.pixels.resize(work.sprites.size());
+  const size_t count = work.glyphs.size() + work.sprites.size();
+  const size_t threads = ThreadsFor(count, kMostThreads);
+  // Each thread has faces of its own, which are made here, on the thread that draws.
+  std::array<std::vector<const Font*>, 2> faces;
+  for (const bool bold : {false, true}) {
+    for (const auto& face : Font::Copies(bold, threads)) faces.at(bold ? 1 : 0).push_back(face.get());
+  }
+  aside_ = std::async(std::launch::async, [work = std::move(work), faces = std::move(faces), count, threads]() mutable {
+    // The sprites, the largest first, and then the glyphs.
+    ShareOut(count, threads, [&](size_t index, size_t thread) {
+      if (index < work.sprites.size()) {
+        work.pixels[index] = SpriteStock::DecodeAside(work.sprites[index]);
+        return;
+      }
+      index -= work.sprites.size();
+      const GlyphKey key = work.glyphs[index];
+      work.inked[index].first = Rasterise(*faces.at(key.bold)[thread], key);
+      work.inked[index].second = Inked(work.inked[index].first);
+    });
+    return std::move(work);
+  });
+}
+
+void Atlas::Receive(Aside made) {
+  stock_.Keep(made.sprites, made.pixels);
+  for (size_t index = 0; index < made.glyphs.size(); ++index) {
+    const GlyphBitmap& bitmap = made.inked[index].first;
+    glyphs_[std::bit_cast<uint64_t>(made.glyphs[index])] = {Pack(made.inked[index].second),
+                                                            {bitmap.offset - 1, bitmap.offset + bitmap.size + 1}};
+  }
 }
 
 const Region& Atlas::SpriteAt(const Sprite& sprite, float scale) {
@@ -175,12 +246,18 @@ const Atlas::Glyph& Atlas::GlyphFor(GlyphKey key) {
   return glyph;
 }
 
-void Atlas::RasteriseWanted() {
+void Atlas::SiftWantedGlyphs() {
   const auto bits = [](GlyphKey key) { return std::bit_cast<uint64_t>(key); };
   std::sort(wantedGlyphs_.begin(), wantedGlyphs_.end(), [&](GlyphKey a, GlyphKey b) { return bits(a) < bits(b); });
   wantedGlyphs_.erase(std::unique(wantedGlyphs_.begin(), wantedGlyphs_.end(),
                                   [&](GlyphKey a, GlyphKey b) { return bits(a) == bits(b); }),
                       wantedGlyphs_.end());
+  // Those that an earlier frame wanted, and that were made aside since.
+  std::erase_if(wantedGlyphs_, [&](GlyphKey key) { return glyphs_.contains(bits(key)); });
+}
+
+void Atlas::RasteriseWanted() {
+  const auto bits = [](GlyphKey key) { return std::bit_cast<uint64_t>(key); };
   if (wantedGlyphs_.size() >= kFewestShared) {
     const size_t threads = ThreadsFor(wantedGlyphs_.size(), kMostThreads);
     // Each thread has faces of its own.

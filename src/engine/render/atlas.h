@@ -2,11 +2,13 @@
 // batch; a large sprite has a texture to itself. Everything is kept near the size at which it is drawn.
 #pragma once
 
+#include <future>
 #include <list>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/font.h"
 #include "engine/render/sprite_stock.h"
 
 namespace quillon {
@@ -48,8 +50,12 @@ class Atlas {
   void Expect(std::span<const std::pair<const Sprite*, float>> sprites);
   // The sprite will be asked for at that scale in this frame. Settle makes together, on several threads, the small
   // sprites and the glyphs that this frame will ask for and the atlas lacks.
+  //
+  // Where that would take longer than a frame can spare, as when a screen opens, and `mayHold`, it makes them on other
+  // threads instead, and returns false while they are on their way, for a few frames at most. The frame is then not
+  // drawn, and the screen keeps the last one: the new screen shows a frame or two later, whole, and no frame waits.
   void Want(const Sprite& sprite, float scale);
-  void Settle();
+  bool Settle(bool mayHold = false);
   const Glyph& GlyphFor(GlyphKey key);
   void Want(GlyphKey key);
   const Region& White();
@@ -70,7 +76,20 @@ class Atlas {
   bool Holds(const Sprite& sprite, int halvings) const;
   // The copy of another size that is nearest to this one, if the atlas holds any.
   SpriteEntry* StandIn(const Sprite& sprite, int halvings);
+  // What is made on other threads while frames go on.
+  struct Aside {
+    std::vector<GlyphKey> glyphs;
+    std::vector<std::pair<GlyphBitmap, Texels>> inked;
+    std::vector<SpriteStock::Wanted> sprites;
+    std::vector<std::optional<SpriteStock::Pixels>> pixels;
+  };
+
+  // The glyphs wanted, each once, that the atlas lacks.
+  void SiftWantedGlyphs();
   void RasteriseWanted();
+  void MakeAside(std::vector<SpriteStock::Wanted> sprites);
+  void Receive(Aside made);
+  bool Hold();
   Region Pack(const Texels& texels);
   glm::ivec2 Reserve(glm::ivec2 size);
 
@@ -84,6 +103,8 @@ class Atlas {
   std::vector<GlyphKey> wantedGlyphs_;
   Region white_;
   uint64_t frame_ = 0;
+  int heldFrames_ = 0;        // in a row
+  std::future<Aside> aside_;  // last, so that it is waited for while the rest still lives
 };
 
 }  // namespace quillon

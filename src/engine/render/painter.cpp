@@ -115,7 +115,12 @@ bool Painter::Paint(const Stage& stage, bool always) {
   surveying_ = true;
   stage.Draw(*this);
   surveying_ = false;
-  atlas_->Settle();
+  // What the frame lacks may take longer to make than a frame can spare, as when a screen opens. Unless the frame
+  // must be drawn, it is then made on other threads, and the screen keeps the last frame until it is ready.
+  if (!atlas_->Settle(!always)) {
+    ++tally_.frames;
+    return false;
+  }
   stage.Draw(*this);
   batch_->Settle(screen_);
   // A texture written since the last frame drawn may hold new pixels where the old quads still point.

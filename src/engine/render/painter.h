@@ -41,7 +41,8 @@ class Painter {
 
   // Draws one whole frame, of the stage's screen size, into the bound framebuffer. Unless `always`, a frame that would
   // show exactly what the last frame drawn showed is not drawn, and returns false: the framebuffer, or the screen,
-  // holds it already. Raw draws are always drawn, unless hidden beneath an opaque quad.
+  // holds it already. Raw draws are always drawn, unless hidden beneath an opaque quad. Nor, unless `always`, is a
+  // frame drawn while the glyphs and pictures that it lacks are made on other threads, for a few frames at most.
   bool Paint(const Stage& stage, bool always = true);
   const Tally& Counted() const { return tally_; }
   // Whether the bound framebuffer keeps what was drawn into it from one frame to the next, as a window's back buffer

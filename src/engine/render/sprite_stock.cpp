@@ -16,8 +16,9 @@
 namespace quillon {
 namespace {
 
-constexpr float kFewestPixels = 400 * 400;  // anything smaller decodes in about a millisecond
-constexpr double kMostBytes = 32 << 20;
+constexpr float kFewestPixels = 400 * 400;   // anything smaller decodes in about a millisecond
+constexpr double kMostBytes = 32 << 20;      // for large sprites
+constexpr double kMostSmallBytes = 8 << 20;  // and for small ones, of which the sheets of the game take 5 MB
 constexpr size_t kMostThreads = 8;
 
 bool IsLarge(const Sprite& sprite) { return sprite.size.x * sprite.size.y >= kFewestPixels; }
@@ -44,7 +45,7 @@ SpriteStock::Pixels Decode(const Sprite& sprite, int halvings) {
 // None if the file is damaged: Take meets the error again, on the thread that can report it. On a helper thread, the
 // library's storage for that thread is freed, since it frees it only for threads of its own; never on the thread that
 // draws, where that storage holds the current window.
-std::optional<SpriteStock::Pixels> DecodeAside(const Sprite& sprite, int halvings, bool onHelper) {
+std::optional<SpriteStock::Pixels> TryDecode(const Sprite& sprite, int halvings, bool onHelper) {
   std::optional<SpriteStock::Pixels> pixels;
   try {
     pixels = Decode(sprite, halvings);
@@ -66,19 +67,21 @@ std::map<const Sprite*, int> Largest(std::span<const SpriteStock::Wanted> wanted
 
 }  // namespace
 
+double& SpriteStock::Used(const Sprite& sprite) { return bytes_.at(IsLarge(sprite) ? 1 : 0); }
+
 bool SpriteStock::Receive() {
   if (delivery_.valid() && delivery_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     Shelf delivered = delivery_.get();
     // What could not be decoded gives back its room at once.
     for (const auto& [sprite, halvings] : std::exchange(underWay_, {})) {
-      if (!delivered.contains(sprite)) bytes_ -= Bytes(*sprite, halvings);
+      if (!delivered.contains(sprite)) Used(*sprite) -= Bytes(*sprite, halvings);
     }
     for (auto& [sprite, pixels] : delivered) {
       // A larger copy replaces a smaller one, and the smaller one's room is given back.
       const auto [stocked, isNew] = shelf_.try_emplace(sprite, std::move(pixels));
       if (isNew) continue;
       if (pixels.halvings < stocked->second.halvings) std::swap(stocked->second, pixels);
-      bytes_ -= Bytes(*sprite, pixels.halvings);
+      Used(*sprite) -= Bytes(*sprite, pixels.halvings);
     }
   }
   return !delivery_.valid();
@@ -91,6 +94,7 @@ void SpriteStock::Await() {
 
 bool SpriteStock::OnItsWay(const Sprite& sprite, int halvings) {
   const bool idle = Receive();
+  if (sprite.file.empty() || !IsLarge(sprite)) return false;
   const auto stocked = shelf_.find(&sprite);
   if (stocked != shelf_.end() && stocked->second.halvings <= halvings) return false;
   // While another order is under way, this one waits for the next frame.
@@ -107,26 +111,38 @@ void SpriteStock::Order(std::span<const Wanted> sprites, double room) {
   std::vector<Wanted> wanted;
   for (const auto& [sprite, halvings] : Largest(sprites)) {
     const double bytes = Bytes(*sprite, halvings);
-    if (sprite->file.empty() || !IsLarge(*sprite) || bytes_ + bytes > room) continue;
+    if (sprite->file.empty() || Used(*sprite) + bytes > (IsLarge(*sprite) ? room : kMostSmallBytes)) continue;
     const auto [ordered, isNew] = ordered_.try_emplace(sprite, halvings);
     if (!isNew && ordered->second <= halvings) continue;
     ordered->second = halvings;
-    bytes_ += bytes;
+    Used(*sprite) += bytes;
     wanted.emplace_back(sprite, halvings);
   }
+  // The small ones first: they are many, quickly decoded, and what a sheet is made of.
+  std::stable_partition(wanted.begin(), wanted.end(), [](const Wanted& item) { return !IsLarge(*item.first); });
   if (wanted.empty()) return;
   underWay_ = wanted;
   delivery_ = std::async(std::launch::async, [this, wanted = std::move(wanted)] {
     Shelf decoded;
     for (const auto& [sprite, halvings] : wanted) {
       if (stopping_) break;
-      if (auto pixels = DecodeAside(*sprite, halvings, true)) decoded.emplace(sprite, std::move(*pixels));
+      if (auto pixels = TryDecode(*sprite, halvings, true)) decoded.emplace(sprite, std::move(*pixels));
     }
     return decoded;
   });
 }
 
 void SpriteStock::Prepare(std::span<const Wanted> wanted) {
+  std::vector<Wanted> work = Lacking(wanted);
+  if (work.size() < 2) return;
+  std::vector<std::optional<Pixels>> decoded(work.size());
+  ShareOut(work.size(), ThreadsFor(work.size(), kMostThreads), [&](size_t index, size_t thread) {
+    decoded[index] = TryDecode(*work[index].first, work[index].second, thread != 0);
+  });
+  Keep(work, decoded);
+}
+
+std::vector<SpriteStock::Wanted> SpriteStock::Lacking(std::span<const Wanted> wanted) {
   Receive();
   std::vector<Wanted> work;
   for (const auto& [sprite, halvings] : Largest(wanted)) {
@@ -134,15 +150,24 @@ void SpriteStock::Prepare(std::span<const Wanted> wanted) {
     const bool held = stocked != shelf_.end() && stocked->second.halvings <= halvings;
     if (!sprite->file.empty() && !IsLarge(*sprite) && !held) work.emplace_back(sprite, halvings);
   }
-  if (work.size() < 2) return;
   // The largest go first, so that no thread is left with a long one at the end.
   std::ranges::sort(work, std::greater{}, [](const Wanted& item) { return item.first->size.x * item.first->size.y; });
-  std::vector<std::optional<Pixels>> decoded(work.size());
-  ShareOut(work.size(), ThreadsFor(work.size(), kMostThreads), [&](size_t index, size_t thread) {
-    decoded[index] = DecodeAside(*work[index].first, work[index].second, thread != 0);
-  });
-  for (size_t index = 0; index < work.size(); ++index) {
-    if (decoded[index]) shelf_.insert_or_assign(work[index].first, std::move(*decoded[index]));
+  return work;
+}
+
+std::optional<SpriteStock::Pixels> SpriteStock::DecodeAside(const Wanted& sprite) {
+  return TryDecode(*sprite.first, sprite.second, true);
+}
+
+void SpriteStock::Keep(std::span<const Wanted> sprites, std::span<std::optional<Pixels>> pixels) {
+  for (size_t index = 0; index < sprites.size() && index < pixels.size(); ++index) {
+    if (!pixels[index]) continue;
+    const Sprite& sprite = *sprites[index].first;
+    const auto [stocked, isNew] = shelf_.try_emplace(&sprite, std::move(*pixels[index]));
+    if (isNew) continue;
+    // An ordered copy that this replaces gives back its room, and the sprite may be ordered again.
+    if (ordered_.erase(&sprite) > 0) Used(sprite) -= Bytes(sprite, stocked->second.halvings);
+    stocked->second = std::move(*pixels[index]);
   }
 }
 
@@ -152,7 +177,7 @@ SpriteStock::Pixels SpriteStock::Take(const Sprite& sprite, int halvings) {
   if (stocked == shelf_.end() || stocked->second.halvings > halvings) return Decode(sprite, halvings);
   if (stocked->second.halvings < halvings) return Shrunk(stocked->second, halvings);
   if (const auto ordered = ordered_.find(&sprite); ordered != ordered_.end()) {
-    bytes_ -= Bytes(sprite, stocked->second.halvings);
+    Used(sprite) -= Bytes(sprite, stocked->second.halvings);
     ordered_.erase(ordered);
   }
   return std::move(shelf_.extract(stocked).mapped());
