@@ -107,22 +107,30 @@ TEST_F(AnimationTest, SlowEndlessMotionMovesInTheStagesSteps) {
   Node& once = Make(R"(<Node name="once"><Keyframes offset="0:0,0 10:100,0" ease="linear"/></Node>)");
   Node& dial = Make(R"(<Image name="dial" size="800"><AngleAnimal nSpeed="3"/></Image>)");
   Node& spinner = Make(R"(<Image name="spinner" size="100"><AngleAnimal nSpeed="360"/></Image>)");
+  // A pixel in five steps: it waits for four, the longest stride.
+  Node& drift = Make(R"(<Node name="drift"><Keyframes offset="0:0,0 10:30,0" ease="linear" loop="true"/></Node>)");
   const auto moves = [&](bool steps) {
     stage.stepsSlowMotion = steps;
-    std::vector<int> moved(5);
+    std::vector<int> moved(6);
+    const auto now = [&] {
+      return std::array{slow.position.x, fast.position.x,    once.position.x,
+                        dial.rotation.z, spinner.rotation.z, drift.position.x};
+    };
     for (int frame = 0; frame < 30; ++frame) {
-      const std::array before{slow.position.x, fast.position.x, once.position.x, dial.rotation.z, spinner.rotation.z};
+      const auto before = now();
       stage.Step(1 / 30.f);
-      const std::array after{slow.position.x, fast.position.x, once.position.x, dial.rotation.z, spinner.rotation.z};
+      const auto after = now();
       for (size_t thing = 0; thing < before.size(); ++thing) moved[thing] += before[thing] != after[thing];
     }
     return moved;
   };
-  EXPECT_THAT(moves(false), testing::ElementsAre(30, 30, 30, 30, 30));
-  EXPECT_THAT(moves(true), testing::ElementsAre(15, 30, 30, 15, 30));
-  // Together, the steps add up to the time that passed.
+  EXPECT_THAT(moves(false), testing::ElementsAre(30, 30, 30, 30, 30, 30));
+  const std::vector<int> stepped = moves(true);
+  EXPECT_THAT(stepped, testing::ElementsAre(15, 30, 30, 15, 30, testing::AllOf(testing::Ge(3), testing::Le(4))));
+  // Together, the steps add up to the time that passed, or to the last stride.
   EXPECT_NEAR(slow.position.x, 20, 0.01);
   EXPECT_NEAR(once.position.x, 20, 0.01);
+  EXPECT_NEAR(drift.position.x, 6, 4 * 3 / 15.f);
 }
 
 TEST_F(AnimationTest, PulsesTurnAtTheirEnds) {

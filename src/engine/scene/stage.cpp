@@ -100,6 +100,24 @@ void Stage::Step(float seconds) {
   DestroyDoomed();
 }
 
+float Stage::SlowMotionSecondsFor(const Node& node, float ownPerSecond, float& owed) const {
+  if (!stepsSlowMotion) return slowMotionSeconds_;
+  owed += slowMotionSeconds_;
+  if (slowMotionSeconds_ == 0) return 0;
+  // A node's own units, or its parent's, in which it moves, whichever are the larger.
+  float scale = 0;
+  for (const Node* space : {&node, static_cast<const Node*>(node.Parent())}) {
+    if (!space) continue;
+    const glm::mat2 linear = space->ToCanvas().linear;
+    scale = std::max({scale, glm::length(linear[0]), glm::length(linear[1])});
+  }
+  const float pixelsPerStep =
+      ownPerSecond * scale * screenSize_.x / CanvasSize().x * static_cast<float>(kSlowMotionStep);
+  const int stride = pixelsPerStep > 1.f / kLongestStride ? static_cast<int>(1 / pixelsPerStep) : kLongestStride;
+  if (std::lround(slowMotionTime_ / kSlowMotionStep) % std::max(stride, 1) != 0) return 0;
+  return std::exchange(owed, 0.f);
+}
+
 void Stage::Draw(Painter& painter) const {
   for (const auto& visit : Walk::InDrawingOrder(*root_)) {
     if (visit.placement.tint.a <= 0 || visit.placement.clip.Empty()) continue;

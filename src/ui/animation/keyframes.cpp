@@ -72,10 +72,14 @@ void Keyframes::OnCreate() {
   const float extent = std::max(size.x, size.y);
   slow_ = loops_ && Stage::IsSlowMove(fastest(offset_)) && Stage::IsSlowMove(fastest(scale_) * extent) &&
           Stage::IsSlowTurn(fastest(rotation_)) && Stage::IsSlowFade(fastest(opacity_));
+  // A fade goes at every step; a move in strides that reach about a pixel.
+  speed_ = fastest(opacity_) > 0
+               ? std::numeric_limits<float>::infinity()
+               : std::max({fastest(offset_), fastest(scale_) * extent, glm::radians(fastest(rotation_)) * extent / 2});
 }
 
 void Keyframes::OnFrame(float seconds) {
-  time_ += slow_ ? Stage::Current().SlowMotionSeconds() : seconds;
+  time_ += slow_ ? Stage::Current().SlowMotionSecondsFor(node(), speed_, owed_) : seconds;
   if (time_ > length_) time_ = loops_ && length_ > 0 ? std::fmod(time_, length_) : length_;
   Apply();
 }

@@ -53,6 +53,8 @@ class Keyframes : public Behaviour {
   float delay_ = 0;
   bool loops_ = false;
   bool slow_ = false;  // an endless loop that moves slowly, in the stage's steps of slow motion
+  float speed_ = 0;    // at most, in the node's parent's units a second
+  float owed_ = 0;     // seconds of steps that passed within a stride
   float length_ = 0;
   float time_ = 0;
 

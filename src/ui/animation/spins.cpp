@@ -28,7 +28,11 @@ void AngleAnimal::Describe(Fields& fields) {
 }
 
 void AngleAnimal::OnFrame(float seconds) {
-  AddDegrees(node().rotation.z, (angleD ? nSpeed : -nSpeed) * SecondsOfTurn(nSpeed, seconds));
+  // A slow turn goes in strides that move its rim about a pixel.
+  const Vec2 size = node().Size();
+  const float rim = glm::radians(std::abs(nSpeed)) * std::max(size.x, size.y) / 2;
+  const float turned = Stage::IsSlowTurn(nSpeed) ? Stage::Current().SlowMotionSecondsFor(node(), rim, owed_) : seconds;
+  AddDegrees(node().rotation.z, (angleD ? nSpeed : -nSpeed) * turned);
 }
 
 void RotateSimple::Describe(Fields& fields) {

@@ -15,6 +15,9 @@ class AngleAnimal : public Behaviour {
 
  protected:
   void OnFrame(float seconds) override;
+
+ private:
+  float owed_ = 0;  // seconds of slow motion that passed within a stride
 };
 
 // In space, about any axis of its own.
