@@ -142,6 +142,34 @@ TEST_F(PainterTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsHasChanged) {
   EXPECT_EQ(box.position.x, 300);
 }
 
+// A text typed out character by character keeps every character where the whole text places it.
+TEST_F(PainterTest, ATextDrawnInPartDrawsOnlyItsFirstCharactersWhereTheyStand) {
+  Show(R"(<Image name="ground" color="#000" size="1080 1920"/>
+          <Text name="part" text="天地玄黄，宇宙" size="160 300" font="40" align="top-left" color="#FFF"/>
+          <Text name="whole" text="天地玄黄，宇宙" at="500 0" size="160 300" font="40" align="top-left" color="#FFF"/>
+          <Image name="veil" color="#000" at="500 50" size="160 250"/>)");
+  Text& part = stage.Root().Get<Text>("all/part");
+  // The veil hides the whole text but for its first line, which breaks before 黄 for the comma's sake.
+  Node& veil = stage.Root().Child("all/veil");
+  part.drawnCharacters = 3;
+  window.Draw(stage);
+  const auto same = [&] {
+    const Picture shown = window.Capture(stage);
+    for (int y = 0; y < 150; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        if (shown.PixelAt(x, y) != shown.PixelAt(x + 250, y)) return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(same());
+  part.drawnCharacters = 4;
+  EXPECT_FALSE(same()) << "黄 is drawn on the second line";
+  part.drawnCharacters.reset();
+  veil.SetActive(false);
+  EXPECT_TRUE(same());
+}
+
 // A frame that changed in a few places is drawn only there, and looks as it would drawn whole.
 TEST_F(PainterTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
   stage.registry.Add<RawBlue>();

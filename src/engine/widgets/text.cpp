@@ -1,6 +1,7 @@
 #include "engine/widgets/text.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/utf8.h"
@@ -18,7 +19,7 @@ constexpr float kUnderlineWeight = 0.055f;
 
 // How strongly a scrolling text fades at its window's left and right sides: in full once the text reaches a
 // character's width beyond that side, so that it starts to fade as it starts to move.
-std::pair<float, float> EdgeFades(const Placement& placement, const std::vector<PlacedCharacter>& characters) {
+std::pair<float, float> EdgeFades(const Placement& placement, std::span<const PlacedCharacter> characters) {
   if (characters.empty()) return {0, 0};
   const float first = placement.transform(characters.front().box.min).x;
   const float last = placement.transform(characters.back().box.max).x;
@@ -161,7 +162,8 @@ void Text::Draw(Painter& painter, const Placement& placement) {
   // Ink may pass a character's box a little.
   Rect seen = own.transform.Inverse().Bounds(own.clip);
   seen = {seen.min - style_.size, seen.max + style_.size};
-  const auto& characters = Layout().characters;
+  std::span<const PlacedCharacter> characters = Layout().characters;
+  if (drawnCharacters) characters = characters.first(std::min(*drawnCharacters, characters.size()));
   const auto drawAll = [&](const auto& colorOf, float outline, Vec2 offset) {
     for (const PlacedCharacter& character : characters) {
       const Rect& box = character.box;
@@ -172,7 +174,7 @@ void Text::Draw(Painter& painter, const Placement& placement) {
   };
   const Color fade{1, 1, 1, color.a};
   // A text that scrolls fades where its window cuts it, rather than being cut through a character.
-  const auto edgeOf = [&, edges = scroll ? EdgeFades(own, characters)
+  const auto edgeOf = [&, edges = scroll ? EdgeFades(own, Layout().characters)
                                          : std::pair{0.f, 0.f}](const PlacedCharacter& character) {
     if (edges.first <= 0 && edges.second <= 0) return 1.f;
     const Rect box = own.transform.Bounds(character.box);

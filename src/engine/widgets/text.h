@@ -46,6 +46,9 @@ class Text : public Behaviour {
   std::optional<Color> shadowColor;
   Vec2 shadowOffset{0, 3};
   std::optional<float> scroll;  // when set, the text is drawn this far to the left and cut to the node's sides
+  // When set, only this many of the shown characters are drawn, each where the whole text places it, so that a text
+  // typed out character by character never moves a line.
+  std::optional<size_t> drawnCharacters;
 
  private:
   // Everything that follows from the text and its style.

@@ -37,14 +37,18 @@ void CreatNamePanel::TypingAnima(std::string_view text, BackEvents completion) {
   if (completion) backEvents.Add(std::move(completion));
   dicTxt = DecodeUtf8(text);
   showIndex = 0;
+  // Laid out whole from the start, so that no line breaks anew as it grows.
+  nTxt->SetText(std::string(text));
+  nTxt->drawnCharacters = 0;
   StarTyping();
 }
 
 void CreatNamePanel::StarTyping() {
   if (showIndex < dicTxt.size()) {
     nextStroke_ = CallAfter(typingTime, [this] { StarTyping(); });
-    nTxt->SetText(EncodeUtf8(dicTxt.substr(0, ++showIndex)));
+    nTxt->drawnCharacters = ++showIndex;
   } else {
+    nTxt->drawnCharacters.reset();
     backEvents();
   }
 }
