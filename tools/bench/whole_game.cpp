@@ -5,6 +5,7 @@
 
 #include "drawn_game.h"
 #include "engine/core/json.h"
+#include "engine/platform/memory.h"
 #include "world/time/time_manage.h"
 
 namespace quillon {
@@ -55,6 +56,7 @@ void PlayMinutes(DrawnGame& game, int minutes) {
 
 void Hour(benchmark::State& state) {
   // What earlier benchmarks have left behind is no part of it.
+  KeepFreedMemory();  // as the game does
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
 
