@@ -24,12 +24,17 @@ struct Screen {
   Seen seen = Seen::Universe;
   std::vector<std::string_view> buttons;
   int effect = 0;
+  bool newcomer = false;  // a new world at its first tutorial, rather than a late one
 };
 
 // Starts a game, looks around and opens the screen, at the pace of play. Returns the longest frame from the tap that
 // opens it until it has stood for a moment; for the universe, which shows from the start, of that moment alone.
 Milliseconds Open(DrawnGame& game, const Screen& screen) {
-  game.StartLate(kLiving);
+  if (screen.newcomer) {
+    game.Start([](D_Main& fresh) { fresh.guide = 0; });
+  } else {
+    game.StartLate(kLiving);
+  }
   game.LookAround();
   std::vector<std::function<void()>> taps;
   if (screen.seen == Seen::World) {
@@ -92,6 +97,7 @@ void Openings(benchmark::internal::Benchmark* openings) {
 const std::vector<std::pair<std::string, Screen>>& Screens() {
   static const std::vector<std::pair<std::string, Screen>> screens{
       {"universe", {}},
+      {"first_tutorial", {.newcomer = true}},
       {"world", {Seen::World}},
       {"punishment", {.effect = AnimalPanel::天罚}},
       {"sainthood", {.effect = AnimalPanel::成圣}},

@@ -19,8 +19,9 @@ constexpr float kLargeQuad = 128 * 128;
 constexpr size_t kMostCovers = 8;
 // Each quad is two triangles: a, b, c and a, c, d.
 constexpr int kQuadVertices = 6;
-// A frame that changed in more places, or over more of the screen, is drawn whole.
-constexpr size_t kMostDamaged = 4;
+// What a frame changed is joined down to so many rectangles, each drawn on its own; a frame whose rectangles cover more
+// of the screen than the share below is drawn whole.
+constexpr size_t kMostDamaged = 8;
 constexpr float kMostDamagedShare = 0.6f;
 constexpr size_t kMostJoinedOneByOne = 24;
 constexpr int kGrid = 4;
