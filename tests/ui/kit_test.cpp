@@ -102,6 +102,30 @@ TEST_F(Kit, ASecondBannerReplacesTheFirstAndGetsTheFullTime) {
   EXPECT_THAT(Texts("FunTipsPanel"), IsEmpty());
 }
 
+// A banner that stays until the player acts gives way to one that passes, and comes back after it, until a press.
+TEST_F(Kit, AStandingBannerComesBackAfterOneThatPassesOverIt) {
+  const Vec2 nothing{150, 60};  // the world's name on the top bar
+  for (const bool pressedMeanwhile : {false, true}) {
+    FunTipsPanel::nInstace->ShowUntilPressed("拖动地图");
+    Wait(1);
+    FunTipsPanel::nInstace->ShowTips("天眼");
+    if (pressedMeanwhile) TapAt(nothing);
+    Wait(4.5f);
+    if (pressedMeanwhile) {
+      EXPECT_THAT(Texts("FunTipsPanel"), IsEmpty());
+      continue;
+    }
+    EXPECT_THAT(Texts("FunTipsPanel"), ElementsAre("拖动地图"));
+    Wait(10);
+    EXPECT_THAT(Texts("FunTipsPanel"), ElementsAre("拖动地图"));
+    TapAt(nothing);
+    Wait(0.1f);
+    EXPECT_THAT(Texts("FunTipsPanel"), IsEmpty());
+    Wait(5);
+    EXPECT_THAT(Texts("FunTipsPanel"), IsEmpty());
+  }
+}
+
 TEST_F(Kit, TheBannerStandsClearOfAnOpenSheet) {
   // A notice of two lines, and a sheet with its name plaque.
   FunTipsPanel::nInstace->ShowTips(Tables().funcItem[C_Enume::Func_Item::天演].tips);

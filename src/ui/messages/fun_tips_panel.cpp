@@ -29,16 +29,24 @@ void FunTipsPanel::ShowTips(std::string str) {
 
 void FunTipsPanel::ShowUntilPressed(std::string str) {
   if (str.empty()) return;
+  standing_ = str;
   ShowTips(std::move(str));
   untilPressed_ = true;
   armed_ = false;
 }
 
 void FunTipsPanel::OnFrame(float) {
-  if (!IsShowing()) return;
+  const bool pressed = std::exchange(armed_, true) && Stage::Current().input.WasPointerPressed();
+  // The player has acted on the standing banner's words, whichever banner showed.
+  if (pressed) standing_.clear();
+  if (!IsShowing()) {
+    // A banner that passed over the standing one gives it back.
+    if (!standing_.empty()) ShowUntilPressed(std::move(standing_));
+    return;
+  }
   if (untilPressed_) {
     nPanel->Get<AnimalClose>().InitTime();
-    if (std::exchange(armed_, true) && Stage::Current().input.WasPointerPressed()) {
+    if (pressed) {
       untilPressed_ = false;
       return ClosePanel();
     }

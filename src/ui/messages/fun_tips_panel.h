@@ -15,7 +15,8 @@ class FunTipsPanel : public Behaviour {
 
   // There is no queue: a second text replaces the first and gets the full time.
   void ShowTips(std::string str);
-  // The same, but the banner stays until the player next presses anywhere: taps, or begins to drag the map.
+  // The same, but the banner stays until the player next presses anywhere: taps, or begins to drag the map. A banner
+  // shown over it in the meantime gets its time, and this one then comes back.
   void ShowUntilPressed(std::string str);
   void ClosePanel() { nPanel->SetActive(false); }
   bool IsShowing() const { return nPanel->IsActive(); }
@@ -34,7 +35,8 @@ class FunTipsPanel : public Behaviour {
   Vec3 place_{0};
   Vec3 aside_{0};  // where it stands while a panel is open, clear of that panel
   bool untilPressed_ = false;
-  bool armed_ = false;  // a frame has passed since it was shown, so the press that showed it does not count
+  bool armed_ = false;    // a frame has passed since it was shown, so the press that showed it does not count
+  std::string standing_;  // the text that stays until pressed, while it is to stay
 };
 
 }  // namespace quillon
