@@ -204,6 +204,30 @@ TEST_F(PainterTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
   }
 }
 
+// Where a frame is drawn in parts, a camera draws in each only the meshes that reach it.
+TEST_F(PainterTest, ACameraDrawnInPartsLooksAsOneDrawnWhole) {
+  Show(R"(<Image name="sky" color="#203040" size="1080 1920"/>
+          <Camera name="camera" at="100 300" size="800 800">
+            <MeshRenderer name="left" material="picture _Picture=clock/core" facing="true" at="-250 0 0" scale="80"/>
+            <MeshRenderer name="right" material="picture _Picture=clock/core" facing="true" at="250 100 0" scale="80"/>
+          </Camera>
+          <Image name="star" color="#FF0" at="100 1500" size="40 40"/>)");
+  Node& right = stage.Root().Child("all/camera/right");
+  Node& star = stage.Root().Child("all/star");
+  window.Draw(stage, false);
+  // The frame after a picture is first written is drawn whole.
+  star.position.x += 30;
+  window.Draw(stage, false);
+  for (int step = 0; step < 3; ++step) {
+    right.position.y -= 60, star.position.x += 30;
+    const Painter::Tally before = window.Counted();
+    window.Draw(stage, false);
+    EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << step;
+    const Picture inPart = OnScreen();
+    EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes())) << step;
+  }
+}
+
 // A raw draw shows what is not known here, so it is drawn every frame, unless an opaque quad hides it.
 TEST_F(PainterTest, WhatAnOpaqueQuadHidesWhollyIsLeftOutAndTheFrameRests) {
   stage.registry.Add<RawBlue>();

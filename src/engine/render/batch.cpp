@@ -22,7 +22,7 @@ constexpr int kQuadVertices = 6;
 // What a frame changed is joined down to so many rectangles, each drawn on its own; a frame whose rectangles cover more
 // of the screen than the share below is drawn whole.
 constexpr size_t kMostDamaged = 8;
-constexpr float kMostDamagedShare = 0.6f;
+constexpr float kMostDamagedShare = 0.8f;
 constexpr size_t kMostJoinedOneByOne = 24;
 constexpr int kGrid = 4;
 // What shows of a part of a raw draw beside the opaque quads is kept in at most so many pieces.
@@ -454,6 +454,7 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within) {
       glBindVertexArray(0);
       glBindSampler(0, 0);
       drawing_ = &raw;
+      drawingWithin_ = everywhere;
       raw.draw(everywhere);
       drawing_ = nullptr;
       prepare();
@@ -477,7 +478,8 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within) {
 
 bool Batch::Hides(const Rect& pixels) const {
   return drawing_ &&
-         std::ranges::any_of(drawing_->coveredBy, [&](const Rect& cover) { return cover.Contains(pixels); });
+         (pixels.Intersection(drawingWithin_).Empty() ||
+          std::ranges::any_of(drawing_->coveredBy, [&](const Rect& cover) { return cover.Contains(pixels); }));
 }
 
 void Batch::Discard() {

@@ -54,7 +54,8 @@ class Batch {
   // Forgets what is gathered, which the screen shows already.
   void Discard();
   const Counts& Drawn() const { return drawn_; }
-  // For a raw draw while it draws: whether what it would draw in `pixels` is hidden beneath an opaque quad after it.
+  // For a raw draw while it draws: whether what it would draw in `pixels` cannot show, being hidden beneath an opaque
+  // quad after it or outside the part of the screen that is being drawn.
   bool Hides(const Rect& pixels) const;
 
  private:
@@ -122,6 +123,7 @@ class Batch {
   Counts drawn_;
   int hidden_ = 0;
   const Raw* drawing_ = nullptr;
+  Rect drawingWithin_;  // the part of the screen that the raw draw is drawn in
 };
 
 }  // namespace quillon

@@ -74,7 +74,8 @@ class Painter {
                uint64_t key = 0);
   // For use within DrawRaw.
   MeshPainter& Meshes() const { return *meshes_; }
-  // Within DrawRaw: whether what would be drawn over `area`, in the node's space, is hidden beneath an opaque quad.
+  // Within DrawRaw: whether what would be drawn over `area`, in the node's space, cannot show: it is hidden beneath an
+  // opaque quad, or lies outside the part of the screen that is being drawn.
   bool Hides(const Placement& placement, const Rect& area) const;
 
  private:

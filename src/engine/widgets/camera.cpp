@@ -118,18 +118,21 @@ void Camera::Draw(Painter& painter, const Placement& placement) {
     for (const Mat4& matrix : draw.instances) parts.push_back(ReachOf(draw, matrix));
   }
   if (parts.empty()) return;
-  // The meshes move with slow motion, and what a sheet hides wholly is left out: only what shows beside it is drawn.
+  // The meshes move with slow motion, and what a sheet hides wholly is left out: only what shows beside it is drawn,
+  // and in each part of the screen that is drawn, only what reaches it.
   const double time = Stage::Current().SlowMotionTime();
   const uint64_t key = MeshPainter::KeyOf(draws, View(), time);
   painter.DrawRaw(
       placement, parts,
-      [this, &painter, placement, time, draws = std::move(draws)](Vec2) mutable {
-        for (MeshDraw& draw : draws) {
+      [this, &painter, placement, time, draws = std::move(draws)](Vec2) {
+        // Called once for each part of the screen that is drawn, so each call sifts a copy of its own.
+        std::vector<MeshDraw> shown = draws;
+        for (MeshDraw& draw : shown) {
           std::erase_if(draw.instances,
                         [&](const Mat4& matrix) { return painter.Hides(placement, ReachOf(draw, matrix)); });
         }
-        std::erase_if(draws, [](const MeshDraw& draw) { return draw.instances.empty(); });
-        painter.Meshes().Paint(draws, View(), time);
+        std::erase_if(shown, [](const MeshDraw& draw) { return draw.instances.empty(); });
+        painter.Meshes().Paint(shown, View(), time);
       },
       key);
 }
