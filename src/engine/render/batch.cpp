@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/arithmetic.h"
@@ -36,6 +37,18 @@ void Subtract(const Rect& rect, const Rect& cut, std::vector<Rect>& pieces) {
   if (overlap.max.y < rect.max.y) pieces.push_back({{rect.min.x, overlap.max.y}, rect.max});
   if (rect.min.x < overlap.min.x) pieces.push_back({{rect.min.x, overlap.min.y}, {overlap.min.x, overlap.max.y}});
   if (overlap.max.x < rect.max.x) pieces.push_back({{overlap.max.x, overlap.min.y}, {rect.max.x, overlap.max.y}});
+}
+
+// What of `rect` none of `covers` covers, in at most kMostPieces pieces, or else the whole of it.
+std::vector<Rect> Uncovered(const Rect& rect, std::span<const Rect> covers) {
+  std::vector<Rect> pieces{rect};
+  for (const Rect& over : covers) {
+    std::vector<Rect> left;
+    for (const Rect& piece : pieces) Subtract(piece, over, left);
+    pieces = std::move(left);
+  }
+  if (pieces.size() > kMostPieces) pieces = {rect};
+  return pieces;
 }
 
 // Filtering changes nothing along an axis where texels fall on pixels one to one, or where there is only one.
@@ -190,13 +203,7 @@ void Batch::DropHidden() {
       Raw& raw = raws_[run->raw];
       std::vector<Rect> shows;
       for (const Rect& part : raw.parts) {
-        std::vector<Rect> pieces{part};
-        for (const Rect& over : covers) {
-          std::vector<Rect> left;
-          for (const Rect& piece : pieces) Subtract(piece, over, left);
-          pieces = std::move(left);
-        }
-        if (pieces.size() > kMostPieces) pieces = {part};
+        const std::vector<Rect> pieces = Uncovered(part, covers);
         shows.insert(shows.end(), pieces.begin(), pieces.end());
       }
       raw.parts = std::move(shows);
@@ -297,14 +304,7 @@ void Batch::FindDamage(Vec2 screen) {
   // What changed beneath an opaque quad that lies above it in its own frame shows that quad in both, or else that quad
   // changed too and is damage itself.
   const auto changed = [this](const Rect& bounds, const Above& above, int quad) {
-    const std::vector<Rect>& covers = above.covers[above.ofQuad[quad]];
-    std::vector<Rect> pieces{bounds};
-    for (const Rect& over : covers) {
-      std::vector<Rect> left;
-      for (const Rect& piece : pieces) Subtract(piece, over, left);
-      pieces = std::move(left);
-    }
-    if (pieces.size() > kMostPieces) pieces = {bounds};
+    const std::vector<Rect> pieces = Uncovered(bounds, above.covers[above.ofQuad[quad]]);
     damage_.insert(damage_.end(), pieces.begin(), pieces.end());
   };
   const auto compare = [&](const std::vector<Vertex>& vertices, const std::vector<Run>& runs, const Above& above,
