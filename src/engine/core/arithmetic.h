@@ -57,4 +57,8 @@ constexpr T Negate(T value) {
 // The size of a container, as the rules count it.
 constexpr int Count(const auto& container) { return ToInt(container.size()); }
 
+// A running key that tells what went into it apart, with `word` folded in, as the FNV-1a hash folds in a byte.
+constexpr uint64_t kKeyStart = 0xCBF29CE484222325ULL;
+constexpr uint64_t Folded(uint64_t key, uint64_t word) { return (key ^ word) * 0x100000001B3ULL; }
+
 }  // namespace quillon

@@ -285,7 +285,7 @@ void Batch::FindDamage(Vec2 screen) {
           for (const uint32_t word :
                {std::bit_cast<uint32_t>(vertex.x), std::bit_cast<uint32_t>(vertex.y), std::bit_cast<uint32_t>(vertex.u),
                 std::bit_cast<uint32_t>(vertex.v), vertex.color}) {
-            key = (key ^ word) * 0x100000001B3ULL;
+            key = Folded(key, word);
           }
         }
         keys[first / kQuadVertices] = key;

@@ -62,10 +62,10 @@ void MeshPainter::Paint(std::span<const MeshDraw> draws, const Rect& view, doubl
 }
 
 uint64_t MeshPainter::KeyOf(std::span<const MeshDraw> draws, const Rect& view, double time) {
-  uint64_t key = 0xCBF29CE484222325ULL;
+  uint64_t key = kKeyStart;
   const auto add = [&key](const auto& value) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    for (size_t byte = 0; byte < sizeof(value); ++byte) key = (key ^ bytes[byte]) * 0x100000001B3ULL;
+    for (size_t byte = 0; byte < sizeof(value); ++byte) key = Folded(key, bytes[byte]);
   };
   const auto addValues = [&](const PropertyBlock& values) {
     for (const auto& [name, value] : values) {

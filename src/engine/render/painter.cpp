@@ -295,7 +295,7 @@ void Painter::DrawRaw(const Placement& placement, std::span<const Rect> parts, s
   // Where the viewport lies is part of what a raw draw draws.
   if (key != 0) {
     for (const float edge : {view.min.x, view.min.y, view.max.x, view.max.y}) {
-      key = (key ^ std::bit_cast<uint32_t>(edge)) * 0x100000001B3ULL;
+      key = Folded(key, std::bit_cast<uint32_t>(edge));
     }
     key += key == 0;
   }
