@@ -81,6 +81,13 @@ GlyphBitmap Rasterise(const Font& font, Atlas::GlyphKey key) {
   return font.Rasterise(key.code, pixels(key.size), pixels(key.outline), pixels(key.shift));
 }
 
+// The glyph's shape, and the texels that it is packed as. Any thread may make it, with faces of its own.
+Atlas::InkedGlyph Ink(const Font& font, Atlas::GlyphKey key) {
+  GlyphBitmap bitmap = Rasterise(font, key);
+  Texels texels = Inked(bitmap);
+  return {std::move(bitmap), std::move(texels)};
+}
+
 }  // namespace
 
 void Atlas::BeginFrame() {
@@ -177,8 +184,7 @@ void Atlas::MakeAside(std::vector<SpriteStock::Wanted> sprites) {
       }
       index -= work.sprites.size();
       const GlyphKey key = work.glyphs[index];
-      work.inked[index].first = Rasterise(*faces.at(key.bold)[thread], key);
-      work.inked[index].second = Inked(work.inked[index].first);
+      work.inked[index] = Ink(*faces.at(key.bold)[thread], key);
     });
     return std::move(work);
   });
@@ -187,9 +193,7 @@ void Atlas::MakeAside(std::vector<SpriteStock::Wanted> sprites) {
 void Atlas::Receive(Aside made) {
   stock_.Keep(made.sprites, made.pixels);
   for (size_t index = 0; index < made.glyphs.size(); ++index) {
-    const GlyphBitmap& bitmap = made.inked[index].first;
-    glyphs_[std::bit_cast<uint64_t>(made.glyphs[index])] = {Pack(made.inked[index].second),
-                                                            {bitmap.offset - 1, bitmap.offset + bitmap.size + 1}};
+    glyphs_[std::bit_cast<uint64_t>(made.glyphs[index])] = Pack(made.inked[index]);
   }
 }
 
@@ -241,8 +245,7 @@ Atlas::SpriteEntry* Atlas::StandIn(const Sprite& sprite, int halvings) {
 const Atlas::Glyph& Atlas::GlyphFor(GlyphKey key) {
   Glyph& glyph = glyphs_[std::bit_cast<uint64_t>(key)];
   if (glyph.region.texture) return glyph;
-  const GlyphBitmap bitmap = Rasterise(Font::Get(key.bold), key);
-  glyph = {Pack(Inked(bitmap)), {bitmap.offset - 1, bitmap.offset + bitmap.size + 1}};
+  glyph = Pack(Ink(Font::Get(key.bold), key));
   return glyph;
 }
 
@@ -262,17 +265,12 @@ void Atlas::RasteriseWanted() {
     const size_t threads = ThreadsFor(wantedGlyphs_.size(), kMostThreads);
     // Each thread has faces of its own.
     const std::array faces{Font::Copies(false, threads), Font::Copies(true, threads)};
-    std::vector<std::pair<GlyphBitmap, Texels>> made(wantedGlyphs_.size());
+    std::vector<InkedGlyph> made(wantedGlyphs_.size());
     ShareOut(made.size(), threads, [&](size_t index, size_t thread) {
       const GlyphKey key = wantedGlyphs_[index];
-      made[index].first = Rasterise(*faces.at(key.bold)[thread], key);
-      made[index].second = Inked(made[index].first);
+      made[index] = Ink(*faces.at(key.bold)[thread], key);
     });
-    for (size_t index = 0; index < made.size(); ++index) {
-      const GlyphBitmap& bitmap = made[index].first;
-      glyphs_[bits(wantedGlyphs_[index])] = {Pack(made[index].second),
-                                             {bitmap.offset - 1, bitmap.offset + bitmap.size + 1}};
-    }
+    for (size_t index = 0; index < made.size(); ++index) glyphs_[bits(wantedGlyphs_[index])] = Pack(made[index]);
   }
   wantedGlyphs_.clear();
 }
@@ -284,6 +282,11 @@ const Region& Atlas::White() {
     white_.solid = white_.coordinates;
   }
   return white_;
+}
+
+Atlas::Glyph Atlas::Pack(const InkedGlyph& inked) {
+  const GlyphBitmap& bitmap = inked.bitmap;
+  return {Pack(inked.texels), {bitmap.offset - 1, bitmap.offset + bitmap.size + 1}};
 }
 
 Region Atlas::Pack(const Texels& texels) {

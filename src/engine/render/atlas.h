@@ -40,6 +40,11 @@ class Atlas {
     Region region;
     Rect pixels;  // from the pen on the baseline
   };
+  // A glyph's shape, and the texels that it is packed as.
+  struct InkedGlyph {
+    GlyphBitmap bitmap;
+    Texels texels;
+  };
 
   // Lets go of what has piled up. No region outlives this call.
   void BeginFrame();
@@ -79,7 +84,7 @@ class Atlas {
   // What is made on other threads while frames go on.
   struct Aside {
     std::vector<GlyphKey> glyphs;
-    std::vector<std::pair<GlyphBitmap, Texels>> inked;
+    std::vector<InkedGlyph> inked;
     std::vector<SpriteStock::Wanted> sprites;
     std::vector<std::optional<SpriteStock::Pixels>> pixels;
   };
@@ -91,6 +96,7 @@ class Atlas {
   void Receive(Aside made);
   bool Hold();
   Region Pack(const Texels& texels);
+  Glyph Pack(const InkedGlyph& inked);
   glm::ivec2 Reserve(glm::ivec2 size);
 
   SpriteStock stock_;
