@@ -163,7 +163,7 @@ void FindCrowdedPins(const std::vector<Walk::Visit>& visits, std::vector<std::st
     for (size_t other = 0; other < standing.size(); ++other) {
       const auto& [otherNode, otherExtent] = standing[other];
       if (other == pin || (other < pin && otherNode->TryGet<MapItem>())) continue;
-      if (Rect{extent.min + kTolerance, extent.max - kTolerance}.Intersection(otherExtent).Empty()) continue;
+      if (!extent.Grown(-kTolerance).Overlaps(otherExtent)) continue;
       faults.push_back(fmt::format("{}: the pin overlaps {}", node->Path(), otherNode->Path()));
     }
     // What another screen lays over the map takes its taps.

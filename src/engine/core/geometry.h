@@ -27,6 +27,10 @@ struct Rect {
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   // The smallest rectangle that holds both.
   Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+  Rect Moved(Vec2 by) const { return {min + by, max + by}; }
+  // Wider and taller by `margin` on every side.
+  Rect Grown(float margin) const { return {min - margin, max + margin}; }
+  bool Overlaps(const Rect& other) const { return !Intersection(other).Empty(); }
   bool operator==(const Rect&) const = default;
 };
 

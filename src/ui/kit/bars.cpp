@@ -41,7 +41,7 @@ void Cover(const Node& node, std::vector<Rect>& areas) {
 // What stands on a view keeps this far from a bar, so that it never seems to touch one.
 constexpr float kGap = 10;
 
-bool Overlap(const Rect& a, const Rect& b) { return !Rect{a.min - kGap, a.max + kGap}.Intersection(b).Empty(); }
+bool Overlap(const Rect& a, const Rect& b) { return a.Grown(kGap).Overlaps(b); }
 
 // How a node's space is scaled on the canvas, or in the space of another node.
 float Scaling(const glm::mat2& linear) { return std::sqrt(std::abs(glm::determinant(linear))); }
@@ -219,7 +219,7 @@ std::optional<float> ClearOfBars::Place() const {
     for (const float offset : {step * kSlideStep, -step * kSlideStep}) {
       if (offset < slide.x || offset > slide.y || (step == 0 && offset < 0)) continue;
       const Vec2 shift{0, (offset - offset_) * units};
-      const Rect moved{extent.min + shift, extent.max + shift};
+      const Rect moved = extent.Moved(shift);
       if (offset != 0 && (moved.min.y < ground.min.y || moved.max.y > ground.max.y)) continue;
       if (IsOpen(moved, bars)) return offset;
     }

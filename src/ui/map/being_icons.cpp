@@ -66,8 +66,7 @@ void BeingIcons::Update(float seconds, bool afresh) {
     auto& icon = GameScript::GetParentItem(node(), Count(taken_)).Get<Item_AI>();
     const Node& drawn = icon.node();
     const Rect shape = toIcons.Bounds(drawn.Get<ClearOfBars>().CanvasExtent());
-    taken_.push_back(
-        FreePlace(OnSea(npc->aiData.Position()), {shape.min - Vec2(drawn.position), shape.max - Vec2(drawn.position)}));
+    taken_.push_back(FreePlace(OnSea(npc->aiData.Position()), shape.Moved(-Vec2(drawn.position))));
     if (afresh || icon.npcID != npcID) icon.InitData(*npc, taken_.back());
     icon.Follow(*npc, taken_.back(), seconds);
   }
@@ -90,8 +89,8 @@ Vec3 BeingIcons::FreePlace(Vec3 wanted, const Rect& shape) const {
     return std::ranges::any_of(taken_, [&](const Vec3& other) { return Distance(place, other) < spacing_; });
   };
   const auto onAPin = [&](const Vec3& place) {
-    const Rect room{shape.min + Vec2(place), shape.max + Vec2(place)};
-    return std::ranges::any_of(pinned_, [&](const Rect& pin) { return !pin.Intersection(room).Empty(); });
+    const Rect room = shape.Moved(Vec2(place));
+    return std::ranges::any_of(pinned_, [&](const Rect& pin) { return pin.Overlaps(room); });
   };
   for (int attempt = 0; attempt < kTriesBesidePins; ++attempt) {
     if (!crowded(beside(attempt)) && !onAPin(beside(attempt))) return beside(attempt);

@@ -41,11 +41,9 @@ MapItem& ItemAt(Node& parent, int index) {
   return (index < parent.ChildCount() ? parent.ChildAt(index) : parent.ChildAt(0).Clone(parent)).Get<MapItem>();
 }
 
-Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
-
 Rect Union(const Rect& a, const Rect& b) { return a.Empty() ? b : a.Union(b); }
 
-bool Touch(const Rect& a, const Rect& b, float gap) { return !Rect{a.min - gap, a.max + gap}.Intersection(b).Empty(); }
+bool Touch(const Rect& a, const Rect& b, float gap) { return a.Grown(gap).Overlaps(b); }
 
 using Piles = std::map<std::pair<int, int>, std::vector<Thing>>;
 
@@ -64,7 +62,7 @@ std::vector<Group> Share(const Piles& piles, const std::array<Rect, kLayers.size
     const auto& [place, things] = *pile;
     const Vec2 tip(OnSea(things.front().marker->position));
     Rect room;
-    for (const Thing& thing : things) room = Union(room, Moved(shapes[thing.layer], tip));
+    for (const Thing& thing : things) room = Union(room, shapes[thing.layer].Moved(tip));
     const auto joined = std::ranges::find_if(groups, [&](const Group& group) { return Touch(group.room, room, gap); });
     if (joined == groups.end()) {
       groups.push_back({place, tip, things, room});
@@ -75,7 +73,7 @@ std::vector<Group> Share(const Piles& piles, const std::array<Rect, kLayers.size
     for (bool grew = true; grew;) {
       grew = false;
       Group& group = groups[into];
-      for (const Thing& thing : group.things) group.room = Union(group.room, Moved(shapes[thing.layer], group.tip));
+      for (const Thing& thing : group.things) group.room = Union(group.room, shapes[thing.layer].Moved(group.tip));
       for (size_t other = 0; other < groups.size(); ++other) {
         if (other == into || !Touch(group.room, groups[other].room, gap)) continue;
         group.things.insert(group.things.end(), groups[other].things.begin(), groups[other].things.end());
@@ -121,7 +119,7 @@ void MapPins::Rebuild() {
   std::array<Rect, kLayers.size()> shapes;
   for (size_t layer = 0; layer < kLayers.size(); ++layer) {
     const MapItem& pin = node().Child(kLayers[layer].parent).ChildAt(0).Get<MapItem>();
-    shapes[layer] = Moved(pin.Footprint(true), -Vec2(pin.node().position));
+    shapes[layer] = pin.Footprint(true).Moved(-Vec2(pin.node().position));
   }
 
   std::array<int, kLayers.size()> used{};
