@@ -88,8 +88,9 @@ StyledText StyledText::Read(std::string_view text, bool hasMarkup) {
       const size_t end = codes.find_first_of(U"<>", i + 1);
       const std::string tag =
           end != codes.npos && codes[end] == U'>' ? EncodeUtf8(codes.substr(i + 1, end - i - 1)) : "";
-      if (const auto room = ValueOf(tag, "space="); room && ParseSize(*room)) {
-        if (!styled.characters.empty()) styled.characters.back().room += *ParseSize(*room);
+      const auto space = ValueOf(tag, "space=");
+      if (const auto room = space ? ParseSize(*space) : std::nullopt) {
+        if (!styled.characters.empty()) styled.characters.back().room += *room;
         i = end;
         continue;
       }

@@ -70,12 +70,14 @@ void Keyframes::OnCreate() {
   };
   const Vec2 size = node().Size();
   const float extent = std::max(size.x, size.y);
-  slow_ = loops_ && Stage::IsSlowMove(fastest(offset_)) && Stage::IsSlowMove(fastest(scale_) * extent) &&
-          Stage::IsSlowTurn(fastest(rotation_)) && Stage::IsSlowFade(fastest(opacity_));
+  const float move = fastest(offset_);
+  const float grow = fastest(scale_) * extent;
+  const float turn = fastest(rotation_);
+  const float fade = fastest(opacity_);
+  slow_ = loops_ && Stage::IsSlowMove(move) && Stage::IsSlowMove(grow) && Stage::IsSlowTurn(turn) &&
+          Stage::IsSlowFade(fade);
   // A fade goes at every step; a move in strides that reach about a pixel.
-  speed_ = fastest(opacity_) > 0
-               ? std::numeric_limits<float>::infinity()
-               : std::max({fastest(offset_), fastest(scale_) * extent, glm::radians(fastest(rotation_)) * extent / 2});
+  speed_ = fade > 0 ? std::numeric_limits<float>::infinity() : std::max({move, grow, glm::radians(turn) * extent / 2});
 }
 
 void Keyframes::OnFrame(float seconds) {
