@@ -173,17 +173,27 @@ TEST_F(PainterTest, ATextDrawnInPartDrawsOnlyItsFirstCharactersWhereTheyStand) {
 // A frame that changed in a few places is drawn only there, and looks as it would drawn whole.
 TEST_F(PainterTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
   stage.registry.Add<RawBlue>();
+  // Two rows of beads, drawn together, that overlap: a part of the screen about the first of each reaches those two
+  // alone, far apart among the quads.
+  std::string beads;
+  for (int bead = 0; bead < 24; ++bead) {
+    beads += fmt::format(R"(<Image name="bead{}" color="#F80" at="{} {}" size="24 24"/>)", bead, 40 * (bead % 12),
+                         1300 + 16 * (bead / 12));
+  }
   Show(R"(<Image name="sky" color="#0000FF80" size="1080 1920"/>
           <Image name="star" color="#FF0" at="100 100" size="40 40"/>
           <Image name="moon" color="#FFF" at="900 1500" size="60 60"/>
           <RawBlue name="hidden" at="500 900" size="200 100"/>
           <RawBlue name="shown" at="0 1600" size="200 100"/>
           <Image name="sheet" color="#0F0" at="400 800" size="400 400"/>
-          <Text name="label" text="甲乙" at="600 300" font="60"/>)");
+          <Text name="label" text="甲乙" at="600 300" font="60"/>)" +
+       beads);
   Node& star = stage.Root().Child("all/star");
   Node& moon = stage.Root().Child("all/moon");
+  const auto bead = [&](int index) -> Node& { return stage.Root().Child(fmt::format("all/bead{}", index)); };
   const std::pair<std::string_view, std::function<void()>> changes[] = {
       {"two apart", [&] { star.position.x += 30, moon.position.y -= 50; }},
+      {"beads far apart among the quads", [&] { bead(0).position.x += 4, bead(12).position.x += 4; }},
       {"faded", [&] { star.tint.a = 0.3f; }},
       {"a new text of glyphs made before", [&] { stage.Root().Get<Text>("all/label").SetText("乙甲"); }},
       {"raised above the sheet",

@@ -28,6 +28,9 @@ constexpr size_t kMostJoinedOneByOne = 24;
 constexpr int kGrid = 4;
 // What shows of a part of a raw draw beside the opaque quads is kept in at most so many pieces.
 constexpr size_t kMostPieces = 16;
+// Quads of a run that a part of the screen does not reach are drawn all the same where they lie between others that it
+// reaches, up to so many in a row, as one draw costs more.
+constexpr int kLongestGap = 8;
 
 // Adds the parts of `rect` that `cut` leaves, none to four.
 void Subtract(const Rect& rect, const Rect& cut, std::vector<Rect>& pieces) {
@@ -463,13 +466,34 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within) {
     std::optional<Rect> cut = run.state.scissor;
     if (within) cut = cut ? cut->Intersection(*within) : *within;
     if (cut && cut->Empty()) continue;
+    // In a part of the screen, only the quads of a run that reach the part are drawn, in spans with short gaps: those
+    // beyond leave no pixel in it, but would cost a software renderer their vertices and triangles all the same.
+    const auto reaches = [&](int quad) {
+      const Rect bounds = BoundsOf(vertices_, quad);
+      return !within || Rect{bounds.min - 1.f, bounds.max + 1.f}.Overlaps(*cut);
+    };
+    const int end = run.first + run.count;
+    int first = run.first;
+    while (first < end && !reaches(first)) first += kQuadVertices;
+    if (first == end) continue;
     ++drawn_.draws;
     run.state.texture->Bind();
     glBindSampler(0, run.state.filters ? 0 : unfiltered_);
     (run.state.blends ? glEnable : glDisable)(GL_BLEND);
     (cut ? glEnable : glDisable)(GL_SCISSOR_TEST);
     if (cut) glScissor(ToInt(cut->min.x), ToInt(screen.y - cut->max.y), ToInt(cut->Size().x), ToInt(cut->Size().y));
-    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    if (!within) {
+      glDrawArrays(GL_TRIANGLES, run.first, run.count);
+      continue;
+    }
+    while (first < end) {
+      int last = first + kQuadVertices;  // past the last quad of the span that reaches the part
+      for (int next = last; next < end && next - last < kLongestGap * kQuadVertices; next += kQuadVertices) {
+        if (reaches(next)) last = next + kQuadVertices;
+      }
+      glDrawArrays(GL_TRIANGLES, first, last - first);
+      for (first = last; first < end && !reaches(first);) first += kQuadVertices;
+    }
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
