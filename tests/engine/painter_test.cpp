@@ -186,13 +186,17 @@ TEST_F(PainterTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
           <RawBlue name="hidden" at="500 900" size="200 100"/>
           <RawBlue name="shown" at="0 1600" size="200 100"/>
           <Image name="sheet" color="#0F0" at="400 800" size="400 400"/>
-          <Text name="label" text="甲乙" at="600 300" font="60"/>)" +
+          <Text name="label" text="甲乙" at="600 300" font="60"/>
+          <Image name="across" color="#F0F" at="100 500" size="300 40"/>
+          <Image name="down" color="#0FF" at="100 500" size="40 300"/>)" +
        beads);
   Node& star = stage.Root().Child("all/star");
   Node& moon = stage.Root().Child("all/moon");
   const auto bead = [&](int index) -> Node& { return stage.Root().Child(fmt::format("all/bead{}", index)); };
   const std::pair<std::string_view, std::function<void()>> changes[] = {
       {"two apart", [&] { star.position.x += 30, moon.position.y -= 50; }},
+      {"two that overlap at a corner",
+       [&] { stage.Root().Child("all/across").tint.a = 0.5f, stage.Root().Child("all/down").tint.a = 0.6f; }},
       {"beads far apart among the quads", [&] { bead(0).position.x += 4, bead(12).position.x += 4; }},
       {"faded", [&] { star.tint.a = 0.3f; }},
       {"a new text of glyphs made before", [&] { stage.Root().Get<Text>("all/label").SetText("乙甲"); }},

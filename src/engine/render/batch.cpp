@@ -380,6 +380,13 @@ void Batch::FindDamage(Vec2 screen) {
     damage_[best] = damage_[best].Union(damage_[with]);
     damage_.erase(damage_.begin() + static_cast<ptrdiff_t>(with));
   }
+  // Where two overlap, what they share would be drawn twice: each keeps only what those before it leave.
+  std::vector<Rect> apart;
+  for (const Rect& rect : damage_) {
+    const std::vector<Rect> pieces = Uncovered(rect, apart);
+    apart.insert(apart.end(), pieces.begin(), pieces.end());
+  }
+  damage_ = std::move(apart);
   float area = 0;
   for (const Rect& rect : damage_) area += rect.Area();
   whole_ = area > kMostDamagedShare * screenRect.Area();
