@@ -242,6 +242,40 @@ TEST_F(PainterTest, ACameraDrawnInPartsLooksAsOneDrawnWhole) {
   }
 }
 
+// In a camera, only the meshes that changed are damage, and a globe that turns reaches no farther than its radius.
+TEST_F(PainterTest, ACameraRedrawsOnlyItsMeshesThatChangedWithinWhatTheyReach) {
+  Show(R"(<Image name="sky" color="#203040" size="1080 1920"/>
+          <Camera name="camera" size="1080 1920">
+            <MeshRenderer name="still" material="picture _Picture=clock/core" facing="true" at="-300 500 0" scale="80"/>
+            <MeshRenderer name="globe" mesh="sphere 24" material="metal _Hoop=0 _Bright=#F0D080 _Dark=#94661E"
+                          at="100 -300 0" scale="100" rotation="30 0 20"/>
+            <MeshRenderer name="band" mesh="ring 0.72" material="rings _Rings=planet/rings _Inner=0.72 _Globe=0.573
+                          _Night=#5663AA" at="-300 -300 0" scale="100" rotation="70 0 0"/>
+          </Camera>)");
+  Node& globe = stage.Root().Child("all/camera/globe");
+  Painter painter;
+  painter.SetFramebufferKeeps(true);
+  painter.Paint(stage, false);
+  painter.Paint(stage, false);
+  for (int step = 0; step < 3; ++step) {
+    globe.rotation.y += 7;
+    ASSERT_TRUE(painter.Paint(stage, false));
+    // The globe, 200 units across, is 100 pixels about (320, 630): that square, with a pixel more on every side for
+    // rounding and one for what filtering may reach, and nothing of the still picture. The box of its turned cube
+    // would reach farther.
+    EXPECT_THAT(painter.LastDrawn(), testing::ElementsAre(Rect{{268, 578}, {372, 682}})) << step;
+    const Picture inPart = OnScreen();
+    EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes())) << step;
+  }
+  // Time alone moves only what a shader moves with it: the rings' sheen, about (120, 630).
+  stage.Step(0.1f);
+  ASSERT_TRUE(painter.Paint(stage, false));
+  const std::vector<Rect> drawn = painter.LastDrawn();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_TRUE(drawn[0].Contains({120, 630}));
+  EXPECT_LT(drawn[0].max.x, 268);
+}
+
 // A raw draw shows what is not known here, so it is drawn every frame, unless an opaque quad hides it.
 TEST_F(PainterTest, WhatAnOpaqueQuadHidesWhollyIsLeftOutAndTheFrameRests) {
   stage.registry.Add<RawBlue>();
@@ -313,13 +347,12 @@ TEST_F(PainterTest, IntoAFramebufferThatKeepsItsFrameAChangeIsDrawnOnlyThere) {
 struct KeyedBlue : Behaviour {
   void Draw(Painter& painter, const Placement& placement) override {
     const Rect whole{{0, 0}, placement.size};
-    painter.DrawRaw(
-        placement, {&whole, 1},
-        [](Vec2) {
-          glClearColor(0, 0, 1, 1);
-          glClear(GL_COLOR_BUFFER_BIT);
-        },
-        key);
+    painter.DrawRaw(placement, {&whole, 1},
+                    [](Vec2) {
+                      glClearColor(0, 0, 1, 1);
+                      glClear(GL_COLOR_BUFFER_BIT);
+                    },
+                    {&key, 1});
   }
   uint64_t key = 7;
 };

@@ -151,10 +151,14 @@ void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, 
   runs_.back().count += Count(triangles);
 }
 
-void Batch::AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect&)> draw, uint64_t key) {
+void Batch::AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect&)> draw,
+                   std::vector<uint64_t> keys) {
   if (shown.Empty()) return;
   runs_.push_back({.first = Count(vertices_), .raw = Count(raws_)});
-  raws_.push_back({shown, std::move(parts), std::move(draw), key, {}});
+  Raw& raw = raws_.emplace_back(Raw{.shown = shown, .draw = std::move(draw)});
+  for (size_t part = 0; part < parts.size(); ++part) {
+    raw.parts.push_back({parts[part], part < keys.size() ? keys[part] : 0});
+  }
 }
 
 Rect Batch::BoundsOf(const std::vector<Vertex>& vertices, int first) const {
@@ -204,10 +208,9 @@ void Batch::DropHidden() {
     if (run->raw >= 0) {
       // What shows of a raw draw is what of its parts no opaque quad after it covers.
       Raw& raw = raws_[run->raw];
-      std::vector<Rect> shows;
-      for (const Rect& part : raw.parts) {
-        const std::vector<Rect> pieces = Uncovered(part, covers);
-        shows.insert(shows.end(), pieces.begin(), pieces.end());
+      std::vector<RawPart> shows;
+      for (const RawPart& part : raw.parts) {
+        for (const Rect& piece : Uncovered(part.rect, covers)) shows.push_back({piece, part.key});
       }
       raw.parts = std::move(shows);
       if (raw.parts.empty()) kept[firstRaw + run->raw] = false, ++hidden_;
@@ -331,20 +334,29 @@ void Batch::FindDamage(Vec2 screen) {
     whole_ = true;
     return;
   }
-  // A raw draw is damage where it was and where it is, unless it tells that it draws what it drew.
+  // A part of a raw draw is damage where it was and where it is, unless the draw of the last frame in its place had a
+  // part in the same place that tells that it drew the same there.
+  const auto unmatched = [this](const std::vector<RawPart>& parts, const std::vector<RawPart>* others) {
+    std::vector<bool> matched(others ? others->size() : 0, false);
+    for (const RawPart& part : parts) {
+      bool same = false;
+      for (size_t other = 0; part.key != 0 && !same && other < matched.size(); ++other) {
+        same = !matched[other] && (*others)[other] == part;
+        if (same) matched[other] = true;
+      }
+      if (!same) damage_.push_back(part.rect);
+    }
+  };
   size_t index = 0;
   for (const Run& run : runs_) {
     if (run.raw < 0) continue;
     const Raw& raw = raws_[run.raw];
-    const RawDrawn* last = index < lastRaws_.size() ? &lastRaws_[index] : nullptr;
+    const std::vector<RawPart>* last = index < lastRaws_.size() ? &lastRaws_[index] : nullptr;
     ++index;
-    if (last && raw.key != 0 && last->key == raw.key && last->parts == raw.parts) continue;
-    damage_.insert(damage_.end(), raw.parts.begin(), raw.parts.end());
-    if (last) damage_.insert(damage_.end(), last->parts.begin(), last->parts.end());
+    unmatched(raw.parts, last);
+    if (last) unmatched(*last, &raw.parts);
   }
-  for (; index < lastRaws_.size(); ++index) {
-    damage_.insert(damage_.end(), lastRaws_[index].parts.begin(), lastRaws_[index].parts.end());
-  }
+  for (; index < lastRaws_.size(); ++index) unmatched(lastRaws_[index], nullptr);
 
   // On whole pixels, with one more on every side for what rounding and filtering may reach.
   const Rect screenRect{{0, 0}, screen};
@@ -428,7 +440,7 @@ void Batch::Flush(Vec2 screen, bool whole) {
   }
   lastRaws_.clear();
   for (const Run& run : runs_) {
-    if (run.raw >= 0) lastRaws_.push_back({raws_[run.raw].key, raws_[run.raw].parts});
+    if (run.raw >= 0) lastRaws_.push_back(raws_[run.raw].parts);
   }
   std::swap(vertices_, lastVertices_);
   std::swap(runs_, lastRuns_);

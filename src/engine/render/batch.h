@@ -40,7 +40,7 @@ class Batch {
   // A `key` other than 0 tells all that it draws: where the last frame had a raw draw in the same place among the raw
   // draws, of the same key and parts, it has not changed.
   void AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect& within)> draw,
-              uint64_t key = 0);
+              std::vector<uint64_t> keys = {});
   // Leaves out what is hidden, and finds where what is left differs from what was drawn last: nowhere, in a few
   // rectangles, or in so much of the screen that the whole is better drawn again.
   void Settle(Vec2 screen);
@@ -82,17 +82,18 @@ class Batch {
     bool operator==(const Run&) const = default;
   };
 
+  // A part of a raw draw, with a key other than 0 that tells all that the draw draws there, or 0.
+  struct RawPart {
+    Rect rect;
+    uint64_t key = 0;
+
+    bool operator==(const RawPart&) const = default;
+  };
   struct Raw {
     Rect shown;
-    std::vector<Rect> parts;
+    std::vector<RawPart> parts;
     std::function<void(const Rect&)> draw;
-    uint64_t key = 0;
     std::vector<Rect> coveredBy;  // the opaque quads drawn after it that Settle looked at
-  };
-  // What a raw draw of the last frame drew.
-  struct RawDrawn {
-    uint64_t key = 0;
-    std::vector<Rect> parts;
   };
 
   // The opaque quads that lie above each quad of a frame, as an index of `covers`.
@@ -115,7 +116,7 @@ class Batch {
   std::vector<Raw> raws_;
   std::vector<Vertex> lastVertices_;
   std::vector<Run> lastRuns_;
-  std::vector<RawDrawn> lastRaws_;
+  std::vector<std::vector<RawPart>> lastRaws_;  // the parts of each raw draw of the last frame
   Above above_;
   Above lastAbove_;
   std::vector<Rect> damage_;

@@ -26,6 +26,9 @@ void DescribeAttribute(GLuint index, GLint floats, GLsizei stride, size_t offset
   glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
 }
 
+// The time that shaders are told.
+float ShaderTime(double time) { return static_cast<float>(std::fmod(time, kHour)); }
+
 }  // namespace
 
 MeshPainter::MeshPainter() { glGenBuffers(1, &instances_); }
@@ -47,7 +50,7 @@ void MeshPainter::Paint(std::span<const MeshDraw> draws, const Rect& view, doubl
     if (!shader) continue;
     shader->Use();
     shader->Set("view", Vec4(view.Centre(), view.Size() / 2.f));
-    shader->Set("time", static_cast<float>(std::fmod(time, kHour)));
+    shader->Set("time", ShaderTime(time));
     shader->Set("part", static_cast<float>(draw.part));
     shader->Set("tint", Vec4(draw.tint.r, draw.tint.g, draw.tint.b, 1) * draw.tint.a);
     SetValues(*shader, draw);
@@ -61,35 +64,51 @@ void MeshPainter::Paint(std::span<const MeshDraw> draws, const Rect& view, doubl
   glActiveTexture(GL_TEXTURE0);
 }
 
-uint64_t MeshPainter::KeyOf(std::span<const MeshDraw> draws, const Rect& view, double time) {
-  uint64_t key = kKeyStart;
-  const auto add = [&key](const auto& value) {
+std::vector<uint64_t> MeshPainter::KeysOf(std::span<const MeshDraw> draws, const Rect& view, double time) {
+  const auto add = [](uint64_t& key, const auto& value) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
     for (size_t byte = 0; byte < sizeof(value); ++byte) key = Folded(key, bytes[byte]);
   };
-  const auto addValues = [&](const PropertyBlock& values) {
+  const auto addValues = [&](uint64_t& key, const PropertyBlock& values) {
     for (const auto& [name, value] : values) {
-      for (const char letter : name) add(letter);
-      add(value.index());
-      std::visit([&](const auto& held) { add(held); }, value);
+      for (const char letter : name) add(key, letter);
+      add(key, value.index());
+      std::visit([&](const auto& held) { add(key, held); }, value);
     }
   };
-  add(view);
-  add(static_cast<float>(std::fmod(time, kHour)));
-  for (const MeshDraw& draw : draws) {
-    add(draw.mesh);
-    for (const char letter : draw.material->shader) add(letter);
-    addValues(draw.material->values);
-    if (draw.block) addValues(*draw.block);
-    for (const Mat4& matrix : draw.instances) add(matrix);
-    add(draw.tint);
-    add(draw.part);
-  }
-  addValues(ShaderGlobals::Get().values);
+  uint64_t shared = kKeyStart;
+  add(shared, view);
+  addValues(shared, ShaderGlobals::Get().values);
   for (const std::string& keyword : ShaderGlobals::Get().keywords) {
-    for (const char letter : keyword) add(letter);
+    for (const char letter : keyword) add(shared, letter);
   }
-  return key == 0 ? 1 : key;
+  std::vector<uint64_t> keys;
+  for (const MeshDraw& draw : draws) {
+    uint64_t own = shared;
+    add(own, draw.mesh);
+    for (const char letter : draw.material->shader) add(own, letter);
+    addValues(own, draw.material->values);
+    if (draw.block) addValues(own, *draw.block);
+    add(own, draw.tint);
+    add(own, draw.part);
+    if (ReadsTime(draw.material->shader)) add(own, ShaderTime(time));
+    for (const Mat4& matrix : draw.instances) {
+      uint64_t key = own;
+      add(key, matrix);
+      keys.push_back(key == 0 ? 1 : key);
+    }
+  }
+  return keys;
+}
+
+// A shader that fails to be read is taken to move, so that what it draws is always drawn again.
+bool MeshPainter::ReadsTime(const std::string& shader) {
+  const auto [entry, isNew] = readsTime_.try_emplace(shader, true);
+  if (isNew) {
+    const std::string source = ReadResource(fmt::format("shaders/{}.frag", shader)).value_or("time");
+    entry->second = source.find("time") != std::string::npos || source.find("Turns(") != std::string::npos;
+  }
+  return entry->second;
 }
 
 void MeshPainter::SetValues(const Shader& shader, const MeshDraw& draw) {

@@ -20,8 +20,10 @@ class MeshPainter {
   // Draws in the given order into the viewport, which shows the part `view` of the x-y plane. Sets all the state that
   // it needs.
   void Paint(std::span<const MeshDraw> draws, const Rect& view, double time);
-  // A number, never 0, that is the same for two calls of Paint that draw the same.
-  static uint64_t KeyOf(std::span<const MeshDraw> draws, const Rect& view, double time);
+  // For each instance of each draw, in order, a number, never 0, that is the same for two calls of Paint that draw it
+  // the same: its mesh, material, values, tint and matrix, the view and the shaders' globals, and the time if its
+  // shader moves with it.
+  std::vector<uint64_t> KeysOf(std::span<const MeshDraw> draws, const Rect& view, double time);
 
  private:
   struct Buffers {
@@ -31,6 +33,7 @@ class MeshPainter {
   };
 
   const Buffers& BuffersFor(const Mesh& mesh);
+  bool ReadsTime(const std::string& shader);
   const Shader* ShaderFor(const Material& material);
   const Texture& TextureFor(const Sprite& sprite);
   void SetValues(const Shader& shader, const MeshDraw& draw);
@@ -39,6 +42,7 @@ class MeshPainter {
   std::map<const Mesh*, Buffers> buffers_;
   std::map<std::pair<std::string, std::set<std::string>>, std::unique_ptr<Shader>> shaders_;  // by name and keywords
   std::map<const Sprite*, std::unique_ptr<Texture>> textures_;
+  std::map<std::string, bool> readsTime_;  // by shader
 };
 
 }  // namespace quillon

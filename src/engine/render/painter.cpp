@@ -280,25 +280,29 @@ void Painter::DrawRaw(const Placement& placement, std::function<void(Vec2)> draw
 }
 
 void Painter::DrawRaw(const Placement& placement, std::span<const Rect> parts, std::function<void(Vec2)> draw,
-                      uint64_t key) {
+                      std::span<const uint64_t> keys) {
   const Rect view = ToPixels(placement.transform.Bounds({{0, 0}, placement.size}));
   const Rect shown = view.Intersection(ToPixels(placement.clip));
   if (surveying_ || shown.Empty()) return;
   std::vector<Rect> touched;
-  for (const Rect& part : parts) {
+  std::vector<uint64_t> touchedKeys;
+  for (size_t part = 0; part < parts.size(); ++part) {
     // A pixel more on every side, for what rounding may add.
-    const Rect reached = ToPixels(placement.transform.Bounds(part));
+    const Rect reached = ToPixels(placement.transform.Bounds(parts[part]));
     const Rect inside = Rect{reached.min - 1.f, reached.max + 1.f}.Intersection(shown);
-    if (!inside.Empty()) touched.push_back(inside);
+    if (inside.Empty()) continue;
+    touched.push_back(inside);
+    // Where the viewport lies is part of what a raw draw draws.
+    uint64_t key = part < keys.size() ? keys[part] : 0;
+    if (key != 0) {
+      for (const float edge : {view.min.x, view.min.y, view.max.x, view.max.y}) {
+        key = Folded(key, std::bit_cast<uint32_t>(edge));
+      }
+      key += key == 0;
+    }
+    touchedKeys.push_back(key);
   }
   if (touched.empty()) return;
-  // Where the viewport lies is part of what a raw draw draws.
-  if (key != 0) {
-    for (const float edge : {view.min.x, view.min.y, view.max.x, view.max.y}) {
-      key = Folded(key, std::bit_cast<uint32_t>(edge));
-    }
-    key += key == 0;
-  }
   batch_->AddRaw(
       shown, std::move(touched),
       [height = screen_.y, view, shown, draw = std::move(draw)](const Rect& within) {
@@ -312,7 +316,7 @@ void Painter::DrawRaw(const Placement& placement, std::span<const Rect> parts, s
         glEnable(GL_SCISSOR_TEST);
         draw(view.Size());
       },
-      key);
+      std::move(touchedKeys));
 }
 
 }  // namespace quillon

@@ -68,10 +68,10 @@ class Painter {
   // may be called more than once in a frame, for parts of the screen.
   void DrawRaw(const Placement& placement, std::function<void(Vec2 pixels)> draw);
   // As above, for a draw that touches only `parts` of the node, in its space, which are drawn again each frame unless
-  // something opaque hides them, or unless the draw has a `key` other than 0 that tells all that it draws, and the
-  // last frame had a raw draw of the same key over the same parts in the same place.
+  // something opaque hides them, or unless the part has a key other than 0 in `keys` (one for each part) that tells
+  // all that the draw draws there, and the last frame's raw draw in the same place had a part of the same key there.
   void DrawRaw(const Placement& placement, std::span<const Rect> parts, std::function<void(Vec2 pixels)> draw,
-               uint64_t key = 0);
+               std::span<const uint64_t> keys = {});
   // For use within DrawRaw.
   MeshPainter& Meshes() const { return *meshes_; }
   // Within DrawRaw: whether what would be drawn over `area`, in the node's space, cannot show: it is hidden beneath an

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/mesh_painter.h"
@@ -27,18 +28,43 @@ void VisitBeneath(const Node& parent, Color tint, const auto& visit) {
   }
 }
 
-// The box that holds every vertex of the mesh. A mesh keeps its address and its shape for the run.
-const std::pair<Vec3, Vec3>& BoundsOf(const Mesh& mesh) {
-  static std::unordered_map<const Mesh*, std::pair<Vec3, Vec3>> known;
-  const auto [bounds, added] = known.try_emplace(&mesh, Vec3(0), Vec3(0));
+// The box that holds every vertex of the mesh, and how far the farthest lies from the box's centre. A mesh keeps its
+// address and its shape for the run.
+struct Extent {
+  Vec3 low{0};
+  Vec3 high{0};
+  float radius = 0;
+};
+
+const Extent& ExtentOf(const Mesh& mesh) {
+  static std::unordered_map<const Mesh*, Extent> known;
+  const auto [extent, added] = known.try_emplace(&mesh);
   if (added && !mesh.vertices.empty()) {
-    bounds->second = {mesh.vertices.front().position, mesh.vertices.front().position};
+    Extent& found = extent->second;
+    found.low = found.high = mesh.vertices.front().position;
     for (const Mesh::Vertex& vertex : mesh.vertices) {
-      bounds->second = {glm::min(bounds->second.first, vertex.position),
-                        glm::max(bounds->second.second, vertex.position)};
+      found.low = glm::min(found.low, vertex.position);
+      found.high = glm::max(found.high, vertex.position);
+    }
+    const Vec3 centre = (found.low + found.high) / 2.f;
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+      found.radius = std::max(found.radius, glm::length(vertex.position - centre));
     }
   }
-  return bounds->second;
+  return extent->second;
+}
+
+// The scale of a matrix that only turns and scales alike along every axis, or none.
+std::optional<float> EvenScaleOf(const glm::mat3& linear) {
+  constexpr float kTolerance = 1e-4f;
+  const float scale = glm::length(linear[0]);
+  const auto near = [&](float value, float target) { return std::abs(value - target) <= kTolerance * scale * scale; };
+  if (!near(glm::dot(linear[1], linear[1]), scale * scale) || !near(glm::dot(linear[2], linear[2]), scale * scale) ||
+      !near(glm::dot(linear[0], linear[1]), 0) || !near(glm::dot(linear[0], linear[2]), 0) ||
+      !near(glm::dot(linear[1], linear[2]), 0)) {
+    return std::nullopt;
+  }
+  return scale * (1 + kTolerance);
 }
 
 }  // namespace
@@ -95,13 +121,15 @@ void Camera::Describe(Fields& fields) {
 }
 
 // In the node's space, what an instance of the draw may cover. Every mesh is placed without perspective, so none
-// reaches beyond the corners of its box, as its matrix places them.
+// reaches beyond the corners of its box, as its matrix places them, nor, where the matrix turns it and scales it
+// alike along every axis, beyond its farthest vertex from the box's centre, as a turning globe's box would.
 Rect Camera::ReachOf(const MeshDraw& draw, const Mat4& matrix) const {
-  const auto& [low, high] = BoundsOf(*draw.mesh);
+  const auto& [low, high, radius] = ExtentOf(*draw.mesh);
   const glm::mat3 linear(matrix);
   const Vec3 centre = linear * ((low + high) / 2.f);
-  const Vec3 half = glm::abs(linear[0]) * (high.x - low.x) / 2.f + glm::abs(linear[1]) * (high.y - low.y) / 2.f +
-                    glm::abs(linear[2]) * (high.z - low.z) / 2.f;
+  Vec3 half = glm::abs(linear[0]) * (high.x - low.x) / 2.f + glm::abs(linear[1]) * (high.y - low.y) / 2.f +
+              glm::abs(linear[2]) * (high.z - low.z) / 2.f;
+  if (const auto scale = EvenScaleOf(linear)) half = glm::min(half, Vec3(radius * *scale));
   const Vec2 middle = Vec2(matrix[3]) + Vec2(centre);
   const Rect view = View();
   const Vec2 size = node().Size();
@@ -121,7 +149,7 @@ void Camera::Draw(Painter& painter, const Placement& placement) {
   // The meshes move with slow motion, and what a sheet hides wholly is left out: only what shows beside it is drawn,
   // and in each part of the screen that is drawn, only what reaches it.
   const double time = Stage::Current().SlowMotionTime();
-  const uint64_t key = MeshPainter::KeyOf(draws, View(), time);
+  const std::vector<uint64_t> keys = painter.Meshes().KeysOf(draws, View(), time);
   painter.DrawRaw(
       placement, parts,
       [this, &painter, placement, time, draws = std::move(draws)](Vec2) {
@@ -134,7 +162,7 @@ void Camera::Draw(Painter& painter, const Placement& placement) {
         std::erase_if(shown, [](const MeshDraw& draw) { return draw.instances.empty(); });
         painter.Meshes().Paint(shown, View(), time);
       },
-      key);
+      keys);
 }
 
 void Camera::OnCreate() {
