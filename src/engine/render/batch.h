@@ -37,8 +37,8 @@ class Batch {
   // `draw` calls GL itself, in its place among the quads, within `shown`, and touches only `parts` of it. Since what
   // it shows is not known here, the parts that are not hidden are drawn again every frame. It is told the rectangle
   // that it must not draw beyond, which it may be called for more than once a frame.
-  // A `key` other than 0 tells all that it draws: where the last frame had a raw draw in the same place among the raw
-  // draws, of the same key and parts, it has not changed.
+  // A key other than 0 in `keys`, one for each part, tells all that it draws there: where the last frame's raw draw in
+  // the same place among the raw draws had a part of the same key over the same rectangle, that part has not changed.
   void AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect& within)> draw,
               std::vector<uint64_t> keys = {});
   // Leaves out what is hidden, and finds where what is left differs from what was drawn last: nowhere, in a few
