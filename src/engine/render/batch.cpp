@@ -489,7 +489,7 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within) {
     // beyond leave no pixel in it, but would cost a software renderer their vertices and triangles all the same.
     const auto reaches = [&](int quad) {
       const Rect bounds = BoundsOf(vertices_, quad);
-      return !within || Rect{bounds.min - 1.f, bounds.max + 1.f}.Overlaps(*cut);
+      return !within || bounds.Grown(1).Overlaps(*cut);
     };
     const int end = run.first + run.count;
     int first = run.first;

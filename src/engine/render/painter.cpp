@@ -271,7 +271,7 @@ void Painter::DrawGlyph(const Placement& placement, const PlacedCharacter& chara
 
 bool Painter::Hides(const Placement& placement, const Rect& area) const {
   const Rect reached = ToPixels(placement.transform.Bounds(area));
-  return batch_->Hides({reached.min - 1.f, reached.max + 1.f});
+  return batch_->Hides(reached.Grown(1));
 }
 
 void Painter::DrawRaw(const Placement& placement, std::function<void(Vec2)> draw) {
@@ -289,7 +289,7 @@ void Painter::DrawRaw(const Placement& placement, std::span<const Rect> parts, s
   for (size_t part = 0; part < parts.size(); ++part) {
     // A pixel more on every side, for what rounding may add.
     const Rect reached = ToPixels(placement.transform.Bounds(parts[part]));
-    const Rect inside = Rect{reached.min - 1.f, reached.max + 1.f}.Intersection(shown);
+    const Rect inside = reached.Grown(1).Intersection(shown);
     if (inside.Empty()) continue;
     touched.push_back(inside);
     // Where the viewport lies is part of what a raw draw draws.
