@@ -39,6 +39,18 @@ class PainterTest : public testing::Test {
     screen = CaptureScreen().value();
   }
   Color At(int x, int y) const { return screen.PixelAt(x / 2, y / 2); }
+  // Whether the screen, as the last frame left it, shows what the frame drawn whole shows.
+  bool ShowsAsDrawnWhole() {
+    const Picture inPart = OnScreen();
+    return std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes());
+  }
+  // Draws the next frame, which is to be drawn in part, and checks that it shows what the frame drawn whole shows.
+  void ExpectDrawnInPartAsWhole(std::string_view what) {
+    const Painter::Tally before = window.Counted();
+    window.Draw(stage, false);
+    EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << what;
+    EXPECT_TRUE(ShowsAsDrawnWhole()) << what;
+  }
   // What the window shows now, as the last frame left it.
   static Picture OnScreen() {
     Picture picture(540, 960);
@@ -210,11 +222,7 @@ TEST_F(PainterTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
   window.Draw(stage, false);
   for (const auto& [change, make] : changes) {
     make();
-    const Painter::Tally before = window.Counted();
-    window.Draw(stage, false);
-    EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << change;
-    const Picture inPart = OnScreen();
-    EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes())) << change;
+    ExpectDrawnInPartAsWhole(change);
   }
 }
 
@@ -234,11 +242,7 @@ TEST_F(PainterTest, ACameraDrawnInPartsLooksAsOneDrawnWhole) {
   window.Draw(stage, false);
   for (int step = 0; step < 3; ++step) {
     right.position.y -= 60, star.position.x += 30;
-    const Painter::Tally before = window.Counted();
-    window.Draw(stage, false);
-    EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << step;
-    const Picture inPart = OnScreen();
-    EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes())) << step;
+    ExpectDrawnInPartAsWhole(fmt::format("step {}", step));
   }
 }
 
@@ -264,8 +268,7 @@ TEST_F(PainterTest, ACameraRedrawsOnlyItsMeshesThatChangedWithinWhatTheyReach) {
     // rounding and one for what filtering may reach, and nothing of the still picture. The box of its turned cube
     // would reach farther.
     EXPECT_THAT(painter.LastDrawn(), testing::ElementsAre(Rect{{268, 578}, {372, 682}})) << step;
-    const Picture inPart = OnScreen();
-    EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes())) << step;
+    EXPECT_TRUE(ShowsAsDrawnWhole()) << step;
   }
   // Time alone moves only what a shader moves with it: the rings' sheen, about (120, 630).
   stage.Step(0.1f);
@@ -337,10 +340,9 @@ TEST_F(PainterTest, IntoAFramebufferThatKeepsItsFrameAChangeIsDrawnOnlyThere) {
   EXPECT_THAT(painter.LastDrawn(), testing::ElementsAre(Rect{{0, 0}, {540, 960}}));
   stage.Root().Child("all/star").position.x += 30;
   EXPECT_TRUE(painter.Paint(stage, false));
-  const Picture inPart = OnScreen();
   // The star, 20 pixels square, where it was and where it is, 15 pixels on, with a pixel more on every side.
   EXPECT_THAT(painter.LastDrawn(), testing::ElementsAre(Rect{{49, 49}, {86, 71}}));
-  EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes()));
+  EXPECT_TRUE(ShowsAsDrawnWhole());
   EXPECT_FALSE(painter.Paint(stage, false));
 }
 
