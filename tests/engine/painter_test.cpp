@@ -212,6 +212,7 @@ TEST_F(PainterTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
       {"beads far apart among the quads", [&] { bead(0).position.x += 4, bead(12).position.x += 4; }},
       {"faded", [&] { star.tint.a = 0.3f; }},
       {"a new text of glyphs made before", [&] { stage.Root().Get<Text>("all/label").SetText("乙甲"); }},
+      {"a new text of glyphs not made before", [&] { stage.Root().Get<Text>("all/label").SetText("丙丁"); }},
       {"raised above the sheet",
        [&] {
          star.position = {500, 850, 0}, star.MoveToFront();

@@ -97,6 +97,7 @@ class Atlas {
   bool Hold();
   Region Pack(const Texels& texels);
   Glyph Pack(const InkedGlyph& inked);
+  // Room on the last page that nothing has taken yet: a page is written only where no frame has drawn from it.
   glm::ivec2 Reserve(glm::ivec2 size);
 
   SpriteStock stock_;

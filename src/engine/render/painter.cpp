@@ -123,8 +123,9 @@ bool Painter::Paint(const Stage& stage, bool always) {
   }
   stage.Draw(*this);
   batch_->Settle(screen_);
-  // A texture written since the last frame drawn may hold new pixels where the old quads still point.
-  const bool renewed = screen_ != lastScreen_ || Texture::TexelsWritten() != lastTexelsWritten_;
+  // A texture let go since the last frame drawn may have been followed by one of another picture that the old quads
+  // still point to. Texels written since are new ones, which only new quads draw from.
+  const bool renewed = screen_ != lastScreen_ || Texture::TexturesLetGo() != lastTexturesLetGo_;
   ++tally_.frames;
   if (!always && !renewed && !batch_->Changed()) {
     batch_->Discard();
@@ -163,7 +164,7 @@ bool Painter::Paint(const Stage& stage, bool always) {
       }
     }
     lastScreen_ = screen_;
-    lastTexelsWritten_ = Texture::TexelsWritten();
+    lastTexturesLetGo_ = Texture::TexturesLetGo();
     const Batch::Counts& counts = batch_->Drawn();
     ++tally_.drawn;
     tally_.draws = counts.draws;

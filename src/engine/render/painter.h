@@ -101,7 +101,7 @@ class Painter {
   uint64_t frames_ = 0;
   Tally tally_;
   Vec2 lastScreen_{0};
-  uint64_t lastTexelsWritten_ = 0;
+  uint64_t lastTexturesLetGo_ = 0;
   bool surveying_ = false;  // only noting the sprites that the frame will draw
 };
 

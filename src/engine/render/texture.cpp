@@ -92,7 +92,7 @@ Texture::Texture(glm::ivec2 size) : size_(size) {
 
 Texture::~Texture() {
   // A texture made later may take this one's place in memory, and hold other pixels.
-  ++texelsWritten_;
+  ++texturesLetGo_;
   glDeleteTextures(1, &id_);
 }
 

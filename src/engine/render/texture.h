@@ -36,6 +36,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
+  // Into texels that no frame has drawn from since the texture was made: a frame drawn in part leaves the rest of the
+  // screen as the last one drew it, from the texels that it drew from then.
   void Write(glm::ivec2 corner, const Texels& texels);
   // Beyond its edge a texture holds its last pixel, unless it is told to repeat.
   void SetRepeats(bool repeats);
@@ -44,14 +46,17 @@ class Texture {
   glm::ivec2 Size() const { return size_; }
   unsigned Id() const { return id_; }
 
-  // How many texels have been written into textures so far, by any of them, and how many textures let go: while it
-  // stands still, every texture that a frame drew from holds what it held.
+  // How many texels have been written into textures so far, by any of them.
   static uint64_t TexelsWritten() { return texelsWritten_; }
+  // How many textures have been let go so far. One made later may take the place of one let go and be told by the same
+  // name, so while this stands still, every texture that a frame drew from holds what it held then.
+  static uint64_t TexturesLetGo() { return texturesLetGo_; }
 
  private:
   glm::ivec2 size_;
   unsigned id_ = 0;
   static inline uint64_t texelsWritten_ = 0;
+  static inline uint64_t texturesLetGo_ = 0;
 };
 
 }  // namespace quillon
