@@ -330,6 +330,31 @@ TEST_F(PainterTest, WhatChangesBeneathAnOpaqueQuadIsDrawnOnlyWhereItShows) {
   }
 }
 
+// Many small changes in a few places are drawn in those places, however near they lie to one another on the screen.
+TEST_F(PainterTest, ManyChangesInAFewPlacesAreDrawnOnlyThere) {
+  // Six rows of five beads, two rows at opposite corners of each of three squares of 135 by 240 pixels.
+  std::string beads;
+  const std::array<Vec2, 6> rows{Vec2{10, 10}, {110, 440}, {550, 10}, {650, 440}, {10, 970}, {110, 1400}};
+  for (int bead = 0; bead < 30; ++bead) {
+    const Vec2 row = rows[bead / 5];
+    beads += fmt::format(R"(<Image name="bead{}" color="#F80" at="{} {}" size="24 24"/>)", bead,
+                         row.x + 32 * (bead % 5), row.y);
+  }
+  Show(R"(<Image name="sky" color="#203040" size="1080 1920"/>)" + beads);
+  const auto move = [&] {
+    for (int bead = 0; bead < 30; ++bead) stage.Root().Child(fmt::format("all/bead{}", bead)).position.x += 4;
+  };
+  move();
+  window.Draw(stage, false);
+  const Painter::Tally before = window.Counted();
+  move();
+  ExpectDrawnInPartAsWhole("moved");
+  // Each row and where it was, 74 by 12 pixels, with a pixel or two more on every side: not the squares about them.
+  const double drawn = window.Counted().damagedPixels - before.damagedPixels;
+  EXPECT_GT(drawn, 6 * 74 * 12);
+  EXPECT_LT(drawn, 6 * 80 * 18);
+}
+
 // Into a framebuffer that keeps its last frame, as a window's back buffer that is shown without a swap, a frame that
 // changed in a few places is drawn straight, and the painter says where, for only that to be shown.
 TEST_F(PainterTest, IntoAFramebufferThatKeepsItsFrameAChangeIsDrawnOnlyThere) {

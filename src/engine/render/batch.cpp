@@ -24,13 +24,89 @@ constexpr int kQuadVertices = 6;
 // of the screen than the share below is drawn whole.
 constexpr size_t kMostDamaged = 8;
 constexpr float kMostDamagedShare = 0.8f;
-constexpr size_t kMostJoinedOneByOne = 24;
-constexpr int kGrid = 4;
+// More rectangles than the first are joined by the part of the screen in which they lie before those that others hold
+// are left out, and more than the second after that, before they are joined one by one.
+constexpr size_t kMostLookedAtOneByOne = 512;
+constexpr size_t kMostJoinedOneByOne = 128;
+constexpr int kGrid = 8;
 // What shows of a part of a raw draw beside the opaque quads is kept in at most so many pieces.
 constexpr size_t kMostPieces = 16;
 // Quads of a run that a part of the screen does not reach are drawn all the same where they lie between others that it
 // reaches, up to so many in a row, as one draw costs more.
 constexpr int kLongestGap = 8;
+
+// Leaves out each rectangle that another holds: it would be joined to that one at no cost, and stays within whatever
+// that one becomes.
+void DropHeld(std::vector<Rect>& rects) {
+  std::vector<Rect> free;
+  for (size_t a = 0; a < rects.size(); ++a) {
+    const auto holds = [&](size_t b) {
+      return b != a && rects[b].Contains(rects[a]) && (rects[b] != rects[a] || b < a);
+    };
+    bool held = false;
+    for (size_t b = 0; b < rects.size() && !held; ++b) held = holds(b);
+    if (!held) free.push_back(rects[a]);
+  }
+  rects = std::move(free);
+}
+
+// Joins each rectangle with those whose centres lie in the same part of the screen.
+void JoinByPlace(std::vector<Rect>& rects, Vec2 screen) {
+  std::array<std::optional<Rect>, kGrid * kGrid> cells;
+  for (const Rect& rect : rects) {
+    const glm::ivec2 cell = glm::clamp(glm::ivec2(rect.Centre() / screen * float(kGrid)), 0, kGrid - 1);
+    auto& gathered = cells[cell.y * kGrid + cell.x];
+    gathered = gathered ? gathered->Union(rect) : rect;
+  }
+  rects.clear();
+  for (const auto& cell : cells) {
+    if (cell) rects.push_back(*cell);
+  }
+}
+
+// Joins the two rectangles whose union holds the least beyond what they hold apart, again and again, until no more
+// than `most` are left and no two hold together no more than apart. Each keeps the one that it costs the least to join,
+// so that a join looks again only at the rectangles that it touched.
+void JoinCheapest(std::vector<Rect>& rects, size_t most) {
+  const size_t count = rects.size();
+  const auto cost = [&rects](size_t a, size_t b) {
+    return rects[a].Union(rects[b]).Area() - rects[a].Area() - rects[b].Area();
+  };
+  std::vector<bool> joined(count, false);
+  std::vector<size_t> partner(count, 0);
+  std::vector<float> least(count, 0);
+  const auto look = [&](size_t a) {
+    least[a] = std::numeric_limits<float>::max();
+    for (size_t b = 0; b < count; ++b) {
+      if (b == a || joined[b]) continue;
+      if (const float price = cost(a, b); price < least[a]) least[a] = price, partner[a] = b;
+    }
+  };
+  for (size_t a = 0; a < count; ++a) look(a);
+  for (size_t left = count; left > 1; --left) {
+    size_t a = count;
+    for (size_t each = 0; each < count; ++each) {
+      if (!joined[each] && (a == count || least[each] < least[a])) a = each;
+    }
+    if (left <= most && least[a] > 0) break;
+    const size_t b = partner[a];
+    rects[a] = rects[a].Union(rects[b]);
+    joined[b] = true;
+    for (size_t other = 0; other < count; ++other) {
+      if (joined[other]) continue;
+      if (other == a || partner[other] == a || partner[other] == b) {
+        look(other);
+      } else if (const float price = cost(other, a); price < least[other]) {
+        least[other] = price, partner[other] = a;
+      }
+    }
+  }
+  size_t kept = 0;
+  for (size_t each = 0; each < count; ++each) {
+    if (!joined[each]) rects[kept++] = rects[each];
+  }
+  rects.resize(kept);
+}
 
 // Adds the parts of `rect` that `cut` leaves, none to four.
 void Subtract(const Rect& rect, const Rect& cut, std::vector<Rect>& pieces) {
@@ -364,34 +440,11 @@ void Batch::FindDamage(Vec2 screen) {
     rect = Rect{glm::floor(rect.min) - 1.f, glm::ceil(rect.max) + 1.f}.Intersection(screenRect);
   std::erase_if(damage_, [](const Rect& rect) { return rect.Empty(); });
   // Few rectangles, each drawn with the whole frame cut to it: those that cost the least area to join are joined.
-  if (damage_.size() > kMostJoinedOneByOne) {
-    // Many are first joined by the part of the screen in which their centres lie.
-    std::array<std::optional<Rect>, kGrid * kGrid> cells;
-    for (const Rect& rect : damage_) {
-      const glm::ivec2 cell = glm::clamp(glm::ivec2(rect.Centre() / screen * float(kGrid)), 0, kGrid - 1);
-      auto& gathered = cells[cell.y * kGrid + cell.x];
-      gathered = gathered ? gathered->Union(rect) : rect;
-    }
-    damage_.clear();
-    for (const auto& cell : cells) {
-      if (cell) damage_.push_back(*cell);
-    }
-  }
-  // Two that overlap so much that together they hold no more than apart are joined too.
-  while (damage_.size() > 1) {
-    size_t best = 0;
-    size_t with = 1;
-    float least = std::numeric_limits<float>::max();
-    for (size_t a = 0; a < damage_.size(); ++a) {
-      for (size_t b = a + 1; b < damage_.size(); ++b) {
-        const float cost = damage_[a].Union(damage_[b]).Area() - damage_[a].Area() - damage_[b].Area();
-        if (cost < least) least = cost, best = a, with = b;
-      }
-    }
-    if (damage_.size() <= kMostDamaged && least > 0) break;
-    damage_[best] = damage_[best].Union(damage_[with]);
-    damage_.erase(damage_.begin() + static_cast<ptrdiff_t>(with));
-  }
+  // Very many are first joined by where they lie, and then those that others hold are left out.
+  if (damage_.size() > kMostLookedAtOneByOne) JoinByPlace(damage_, screen);
+  DropHeld(damage_);
+  if (damage_.size() > kMostJoinedOneByOne) JoinByPlace(damage_, screen);
+  JoinCheapest(damage_, kMostDamaged);
   // Where two overlap, what they share would be drawn twice: each keeps only what those before it leave.
   std::vector<Rect> apart;
   for (const Rect& rect : damage_) {
