@@ -91,7 +91,7 @@ std::vector<uint64_t> MeshPainter::KeysOf(std::span<const MeshDraw> draws, const
     if (draw.block) addValues(own, *draw.block);
     add(own, draw.tint);
     add(own, draw.part);
-    if (ReadsTime(draw.material->shader)) add(own, ShaderTime(time));
+    if (MovesWithTime(*draw.material)) add(own, ShaderTime(time));
     for (const Mat4& matrix : draw.instances) {
       uint64_t key = own;
       add(key, matrix);
@@ -101,14 +101,10 @@ std::vector<uint64_t> MeshPainter::KeysOf(std::span<const MeshDraw> draws, const
   return keys;
 }
 
-// A shader that fails to be read is taken to move, so that what it draws is always drawn again.
-bool MeshPainter::ReadsTime(const std::string& shader) {
-  const auto [entry, isNew] = readsTime_.try_emplace(shader, true);
-  if (isNew) {
-    const std::string source = ReadResource(fmt::format("shaders/{}.frag", shader)).value_or("time");
-    entry->second = source.find("time") != std::string::npos || source.find("Turns(") != std::string::npos;
-  }
-  return entry->second;
+// What a shader that failed draws is nothing, which does not move.
+bool MeshPainter::MovesWithTime(const Material& material) {
+  const Shader* shader = ShaderFor(material);
+  return shader && shader->Reads("time");
 }
 
 void MeshPainter::SetValues(const Shader& shader, const MeshDraw& draw) {

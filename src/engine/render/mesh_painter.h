@@ -33,7 +33,7 @@ class MeshPainter {
   };
 
   const Buffers& BuffersFor(const Mesh& mesh);
-  bool ReadsTime(const std::string& shader);
+  bool MovesWithTime(const Material& material);
   const Shader* ShaderFor(const Material& material);
   const Texture& TextureFor(const Sprite& sprite);
   void SetValues(const Shader& shader, const MeshDraw& draw);
@@ -42,7 +42,6 @@ class MeshPainter {
   std::map<const Mesh*, Buffers> buffers_;
   std::map<std::pair<std::string, std::set<std::string>>, std::unique_ptr<Shader>> shaders_;  // by name and keywords
   std::map<const Sprite*, std::unique_ptr<Texture>> textures_;
-  std::map<std::string, bool> readsTime_;  // by shader
 };
 
 }  // namespace quillon

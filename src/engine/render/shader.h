@@ -28,6 +28,9 @@ class Shader {
   void Set(const char* uniform, Vec4 value) const;
   void Set(const char* uniform, const glm::mat4& value) const;
 
+  // Whether the pair reads the uniform at all: the compiler leaves out one that neither uses.
+  bool Reads(const char* uniform) const { return Locate(uniform) >= 0; }
+
   unsigned Id() const { return id_; }
 
  private:
