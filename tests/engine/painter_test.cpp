@@ -308,7 +308,36 @@ TEST_F(PainterTest, WhatAnOpaqueQuadHidesWhollyIsLeftOutAndTheFrameRests) {
   EXPECT_TRUE(window.Draw(stage, false));
 }
 
-// What changes beneath an opaque quad is drawn again only where it shows beside it, and the frame looks the same.
+// The first quads, while they stay as they are, are drawn once and copied at every frame after, which looks as a frame
+// drawn anew. When one of them changes, those before it are drawn once again, and it joins them once it has stayed.
+TEST_F(PainterTest, WhatStaysBeneathIsCopiedAndLooksAsDrawnAnew) {
+  Show(R"(<Image name="sky" color="#204060" size="1080 1920"/>
+          <Image name="hill" color="#00FF0080" at="0 1200" size="1080 400"/>
+          <Image name="star" color="#FF0" at="100 1180" size="40 40"/>)");
+  Node& hill = stage.Root().Child("all/hill");
+  Node& star = stage.Root().Child("all/star");
+  // The star crosses the hill's edge. Each frame drawn in part is compared with one drawn anew, which is a frame too.
+  const auto step = [&](std::string_view what) {
+    star.position.x += 20;
+    const Painter::Tally before = window.Counted();
+    window.Draw(stage, false);
+    const int grounded = window.Counted().grounded;
+    EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << what;
+    EXPECT_TRUE(ShowsAsDrawnWhole()) << what;
+    return grounded;
+  };
+  star.position.y += 10;
+  window.Draw(stage, false);
+  EXPECT_EQ(step("the sky and the hill have stayed"), 2);
+  EXPECT_EQ(step("from the ground"), 2);
+  hill.tint.a = 0.5f;
+  EXPECT_EQ(step("the hill fades"), 1) << "the sky alone";
+  EXPECT_EQ(step("the faded hill has stayed"), 2);
+  hill.position.y -= 100;
+  EXPECT_EQ(step("the hill moves"), 1);
+  EXPECT_EQ(step("the moved hill has stayed"), 2);
+}
+
 TEST_F(PainterTest, WhatChangesBeneathAnOpaqueQuadIsDrawnOnlyWhereItShows) {
   Show(R"(<Image name="ring" color="#F00" at="300 300" size="400 400"/>
           <Image name="sheet" color="#0F0" at="340 340" size="600 600"/>)");

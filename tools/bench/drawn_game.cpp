@@ -82,6 +82,7 @@ void DrawnGame::Measure(benchmark::State& state) {
   state.counters["layers"] = after.pixels / kScreen;
   state.counters["blended"] = after.blendedPixels / kScreen;
   state.counters["hidden"] = after.hidden;
+  state.counters["grounded"] = after.grounded;
   state.counters["texels_per_frame"] = static_cast<double>(after.texelsWritten - before.texelsWritten) / frames;
 }
 

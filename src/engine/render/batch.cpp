@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <unordered_map>
 
 #include "engine/core/arithmetic.h"
+#include "engine/render/texture.h"
 
 namespace quillon {
 namespace {
@@ -20,6 +22,8 @@ constexpr float kLargeQuad = 128 * 128;
 constexpr size_t kMostCovers = 8;
 // Each quad is two triangles: a, b, c and a, c, d.
 constexpr int kQuadVertices = 6;
+// The ground is made of quads that cover together at least this share of the screen, counting each layer.
+constexpr float kLeastGroundShare = 0.5f;
 // What a frame changed is joined down to so many rectangles, each drawn on its own; a frame whose rectangles cover more
 // of the screen than the share below is drawn whole.
 constexpr size_t kMostDamaged = 8;
@@ -151,29 +155,60 @@ uint32_t Premultiplied(Color color, Blend blend) {
 
 }  // namespace
 
+struct Batch::Ground {
+  explicit Ground(glm::ivec2 size) : texture(size) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+  }
+  Ground(const Ground&) = delete;
+  Ground& operator=(const Ground&) = delete;
+  ~Ground() { glDeleteFramebuffers(1, &framebuffer); }
+
+  Texture texture;
+  GLuint framebuffer = 0;
+  bool complete = false;
+  // What it holds: the first quads of a frame, and the runs that draw them, the last cut short where they end. A
+  // texture let go since may have been followed by another at the same place.
+  std::vector<Vertex> vertices;
+  std::vector<Run> runs;
+  uint64_t texturesLetGo = 0;
+};
+
 Batch::Batch() {
   glGenSamplers(1, &unfiltered_);
   glSamplerParameteri(unfiltered_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glSamplerParameteri(unfiltered_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glSamplerParameteri(unfiltered_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glSamplerParameteri(unfiltered_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &buffer_);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const auto describe = [](GLuint index, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
   };
-  describe(0, 2, GL_FLOAT, offsetof(Vertex, x));
-  describe(1, 2, GL_FLOAT, offsetof(Vertex, u));
-  describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &buffer_);
+  glGenVertexArrays(1, &groundArray_);
+  glGenBuffers(1, &groundBuffer_);
+  for (const auto& [array, buffer] : {std::pair{vertexArray_, buffer_}, std::pair{groundArray_, groundBuffer_}}) {
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    describe(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describe(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  }
+  glBindVertexArray(0);
 }
 
 Batch::~Batch() {
   glDeleteSamplers(1, &unfiltered_);
   glDeleteBuffers(1, &buffer_);
   glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteBuffers(1, &groundBuffer_);
+  glDeleteVertexArrays(1, &groundArray_);
 }
 
 void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, Color color, Blend blend,
@@ -457,22 +492,114 @@ void Batch::FindDamage(Vec2 screen) {
   whole_ = area > kMostDamagedShare * screenRect.Area();
 }
 
-void Batch::Flush(Vec2 screen, bool whole) {
+int Batch::SameFirstQuads(const std::vector<Vertex>& vertices, const std::vector<Run>& runs,
+                          const std::vector<Vertex>& others, const std::vector<Run>& otherRuns) {
+  // Runs end where the state changes, so that while the quads are the same, so are the runs but for the last.
+  int same = 0;
+  for (size_t index = 0; index < runs.size() && index < otherRuns.size(); ++index) {
+    const Run& run = runs[index];
+    const Run& other = otherRuns[index];
+    if (run.raw >= 0 || other.raw >= 0 || run.state != other.state) break;
+    const int count = std::min(run.count, other.count);
+    int shared = 0;
+    while (shared < count && std::memcmp(&vertices[run.first + shared], &others[other.first + shared],
+                                         kQuadVertices * sizeof(Vertex)) == 0) {
+      shared += kQuadVertices;
+    }
+    same += shared / kQuadVertices;
+    if (shared < run.count || shared < other.count) break;
+  }
+  return same;
+}
+
+int Batch::PrepareGround(Vec2 screen) {
+  std::shift_left(leadingSame_.begin(), leadingSame_.end(), 1);
+  leadingSame_.back() = SameFirstQuads(vertices_, runs_, lastVertices_, lastRuns_);
+  const int steady = *std::ranges::min_element(leadingSame_);
+  const glm::ivec2 pixels(screen);
+  const int held = ground_ && ground_->texture.Size() == pixels && ground_->texturesLetGo == Texture::TexturesLetGo() &&
+                           !ground_->vertices.empty() &&
+                           SameFirstQuads(vertices_, runs_, ground_->vertices, ground_->runs) * kQuadVertices ==
+                               Count(ground_->vertices)
+                       ? Count(ground_->vertices) / kQuadVertices
+                       : 0;
+  if (steady <= held) return held;
+  // Made again only when it would hold more, and enough to be worth a copy at every part drawn.
+  const int until = steady * kQuadVertices;
+  double area = 0;
+  for (int first = 0; first < until; first += kQuadVertices) area += BoundsOf(vertices_, first).Area();
+  if (area < kLeastGroundShare * screen.x * screen.y) return held;
+  if (!ground_ || ground_->texture.Size() != pixels) {
+    ground_ = std::make_unique<Ground>(pixels);
+    // The whole screen, each pixel on its texel: the framebuffer's rows run from the foot.
+    const Vertex a{0, 0, 0, 1, ~0u};
+    const Vertex b{screen.x, 0, 1, 1, ~0u};
+    const Vertex c{screen.x, screen.y, 1, 0, ~0u};
+    const Vertex d{0, screen.y, 0, 0, ~0u};
+    const std::array corners{a, b, c, a, c, d};
+    glBindBuffer(GL_ARRAY_BUFFER, groundBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
+  }
+  ground_->vertices.clear();
+  ground_->runs.clear();
+  if (!ground_->complete) return 0;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, ground_->framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  Draw(screen, std::nullopt, 0, until);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  ground_->vertices.assign(vertices_.begin(), vertices_.begin() + until);
+  for (const Run& run : runs_) {
+    if (run.first >= until) break;
+    ground_->runs.push_back(run);
+    ground_->runs.back().count = std::min(run.count, until - run.first);
+  }
+  ground_->texturesLetGo = Texture::TexturesLetGo();
+  return steady;
+}
+
+// Drawn as a quad among the rest, since a copy from one framebuffer to another would have the renderer finish what
+// it was given first.
+void Batch::ShowGround(Vec2 screen) const {
+  glViewport(0, 0, ToInt(screen.x), ToInt(screen.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  shader_.Use();
+  shader_.Set("screen", screen);
+  glBindVertexArray(groundArray_);
+  ground_->texture.Bind();
+  glBindSampler(0, unfiltered_);
+  glDrawArrays(GL_TRIANGLES, 0, kQuadVertices);
+}
+
+void Batch::Flush(Vec2 screen, bool whole, bool anew) {
   drawn_ = {.hidden = hidden_};
-  // A raw draw of one rectangle may have changed the colour that the next is cleared with.
-  if (whole || whole_) {
-    glDisable(GL_SCISSOR_TEST);
+  const int grounded = PrepareGround(screen);
+  const bool fromGround = grounded > 0 && !anew;
+  if (fromGround) drawn_.grounded = grounded;
+  // Each part starts from the ground, or from black. A raw draw of one part may have changed the colour that the next
+  // is cleared with.
+  const auto start = [&] {
+    if (fromGround) return ShowGround(screen);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    Draw(screen, std::nullopt);
+  };
+  const int from = fromGround ? grounded * kQuadVertices : 0;
+  if (whole || whole_) {
+    glDisable(GL_SCISSOR_TEST);
+    start();
+    Draw(screen, std::nullopt, from);
   } else {
     for (const Rect& within : damage_) {
       drawn_.damagedPixels += within.Area();
       glEnable(GL_SCISSOR_TEST);
       glScissor(ToInt(within.min.x), ToInt(screen.y - within.max.y), ToInt(within.Size().x), ToInt(within.Size().y));
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      Draw(screen, within);
+      start();
+      Draw(screen, within, from);
     }
   }
   for (const Run& run : runs_) {
@@ -501,8 +628,7 @@ void Batch::Flush(Vec2 screen, bool whole) {
   Discard();
 }
 
-// Every run in order, cut to `within` where that is given.
-void Batch::Draw(Vec2 screen, const std::optional<Rect>& within) {
+void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int until) {
   const auto prepare = [&] {
     glViewport(0, 0, ToInt(screen.x), ToInt(screen.y));
     glDisable(GL_DEPTH_TEST);
@@ -519,7 +645,15 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within) {
                  GL_STREAM_DRAW);
   }
   const Rect everywhere = within.value_or(Rect{{0, 0}, screen});
-  for (const Run& run : runs_) {
+  for (Run run : runs_) {
+    // The ground holds the first quads, and no raw draw.
+    if (run.first >= until) break;
+    if (run.raw < 0) {
+      const int end = std::min(run.first + run.count, until);
+      run.first = std::max(run.first, from);
+      run.count = end - run.first;
+      if (run.count <= 0) continue;
+    }
     if (run.raw >= 0) {
       const Raw& raw = raws_[run.raw];
       if (raw.shown.Intersection(everywhere).Empty()) continue;

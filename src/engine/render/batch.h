@@ -3,10 +3,17 @@
 //
 // A frame is gathered whole before anything is drawn. What a later opaque quad hides wholly is then left out, and
 // what is left is compared with the last frame drawn: where the two are the same, nothing needs drawing again.
+//
+// The first quads of a frame, while they stay as they are, are drawn once into a framebuffer of their own, the ground,
+// and each part of the screen that is drawn starts from a copy of it: on a software renderer, a large picture beneath
+// everything then costs a texel for each pixel, not its filtering and blending again at every frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -30,6 +37,7 @@ class Batch {
     double blendedPixels = 0;  // of those, the ones blended with what lay beneath
     int hidden = 0;            // quads and raw draws left out under an opaque quad
     double damagedPixels = 0;  // drawn again, where the frame was not drawn whole
+    int grounded = 0;          // quads copied from the ground rather than drawn
   };
 
   // Draws `region` over the image of `area`, cut to `clip`, which lies on whole pixels.
@@ -49,8 +57,9 @@ class Batch {
   // Where it changed, on whole pixels, unless it changed whole.
   const std::vector<Rect>& Damage() const { return damage_; }
   // Clears and draws what is gathered, and keeps it to compare the next frame with. Sets all the state that it needs.
-  // Unless `whole`, only where the frame changed: the framebuffer must hold the last frame drawn.
-  void Flush(Vec2 screen, bool whole);
+  // Unless `whole`, only where the frame changed: the framebuffer must hold the last frame drawn. Unless `anew`, the
+  // first quads may come from the ground.
+  void Flush(Vec2 screen, bool whole, bool anew = false);
   // Forgets what is gathered, which the screen shows already.
   void Discard();
   const Counts& Drawn() const { return drawn_; }
@@ -102,14 +111,27 @@ class Batch {
     std::vector<int> ofQuad;
   };
 
+  struct Ground;
+
   Rect BoundsOf(const std::vector<Vertex>& vertices, int first) const;
+  // How many quads the two frames share from the first on, drawn in the same way, before either draws raw.
+  static int SameFirstQuads(const std::vector<Vertex>& vertices, const std::vector<Run>& runs,
+                            const std::vector<Vertex>& others, const std::vector<Run>& otherRuns);
   void DropHidden();
   void FindDamage(Vec2 screen);
-  void Draw(Vec2 screen, const std::optional<Rect>& within);
+  // Makes the ground again where its quads have changed and others have stayed for a while. Returns how many of the
+  // frame's first quads it holds.
+  int PrepareGround(Vec2 screen);
+  // Draws the ground, within the scissor where that is on.
+  void ShowGround(Vec2 screen) const;
+  // Every run in order, or those of its vertices from `from` until `until`, cut to `within` where that is given.
+  void Draw(Vec2 screen, const std::optional<Rect>& within, int from = 0, int until = std::numeric_limits<int>::max());
 
   Shader shader_{"quad"};
   unsigned vertexArray_ = 0;
   unsigned buffer_ = 0;
+  unsigned groundArray_ = 0;  // and its buffer, that draw the ground
+  unsigned groundBuffer_ = 0;
   unsigned unfiltered_ = 0;  // a sampler
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
@@ -119,6 +141,10 @@ class Batch {
   std::vector<std::vector<RawPart>> lastRaws_;  // the parts of each raw draw of the last frame
   Above above_;
   Above lastAbove_;
+  std::unique_ptr<Ground> ground_;
+  // How many first quads each of the last frames drawn shared with the frame before it: the ground is made of those
+  // that have stayed for all of them.
+  std::array<int, 2> leadingSame_{};
   std::vector<Rect> damage_;
   bool whole_ = true;
   Counts drawn_;

@@ -134,7 +134,7 @@ bool Painter::Paint(const Stage& stage, bool always) {
     if (framebufferKeeps_) {
       // The framebuffer holds the last frame, so a frame that changed in a few places is drawn there straight.
       drewWhole_ = whole || !framebufferHolds_;
-      batch_->Flush(screen_, drewWhole_);
+      batch_->Flush(screen_, drewWhole_, always);
       framebufferHolds_ = true;
       tally_.drawnWhole += drewWhole_;
     } else {
@@ -152,13 +152,13 @@ bool Painter::Paint(const Stage& stage, bool always) {
         canvasHolds_ = false;
       }
       if (!canvas_ || !canvas_->complete) {
-        batch_->Flush(screen_, true);
+        batch_->Flush(screen_, true, always);
         canvasHolds_ = false;
         ++tally_.drawnWhole;
       } else {
         glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer);
         if (whole || !canvasHolds_) ++tally_.drawnWhole;
-        batch_->Flush(screen_, whole || !canvasHolds_);
+        batch_->Flush(screen_, whole || !canvasHolds_, always);
         canvas_->Show(target);
         canvasHolds_ = true;
       }
@@ -172,6 +172,7 @@ bool Painter::Paint(const Stage& stage, bool always) {
     tally_.pixels = counts.pixels;
     tally_.blendedPixels = counts.blendedPixels;
     tally_.hidden = counts.hidden;
+    tally_.grounded = counts.grounded;
     tally_.damagedPixels += counts.damagedPixels;
   }
   tally_.texelsWritten = Texture::TexelsWritten();

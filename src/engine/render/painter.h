@@ -29,11 +29,12 @@ class Painter {
   struct Tally {
     uint64_t frames = 0;  // that were painted
     uint64_t drawn = 0;   // of those, the ones that drew, where the others found nothing changed
-    int draws = 0;        // these five are of the last frame drawn
+    int draws = 0;        // these six are of the last frame drawn
     int quads = 0;
     double pixels = 0;  // covered by quads and raw draws, counting every layer
     double blendedPixels = 0;
-    int hidden = 0;  // quads and raw draws left out under an opaque quad
+    int hidden = 0;    // quads and raw draws left out under an opaque quad
+    int grounded = 0;  // the first quads, copied from what was drawn of them before rather than drawn again
     uint64_t texelsWritten = 0;
     uint64_t drawnWhole = 0;   // of the frames drawn, those drawn whole, where the others drew only what changed
     double damagedPixels = 0;  // summed over the frames drawn in part
@@ -42,7 +43,8 @@ class Painter {
   // Draws one whole frame, of the stage's screen size, into the bound framebuffer. Unless `always`, a frame that would
   // show exactly what the last frame drawn showed is not drawn, and returns false: the framebuffer, or the screen,
   // holds it already. Raw draws are always drawn, unless hidden beneath an opaque quad. Nor, unless `always`, is a
-  // frame drawn while the glyphs and pictures that it lacks are made on other threads, for a few frames at most.
+  // frame drawn while the glyphs and pictures that it lacks are made on other threads, for a few frames at most. A
+  // frame drawn `always` is drawn from nothing, as the first is.
   bool Paint(const Stage& stage, bool always = true);
   const Tally& Counted() const { return tally_; }
   // Whether the bound framebuffer keeps what was drawn into it from one frame to the next, as a window's back buffer
