@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <span>
 #include <unordered_map>
@@ -22,8 +23,10 @@ constexpr float kLargeQuad = 128 * 128;
 constexpr size_t kMostCovers = 8;
 // Each quad is two triangles: a, b, c and a, c, d.
 constexpr int kQuadVertices = 6;
-// The ground is made of quads that cover together at least this share of the screen, counting each layer.
+// The ground is made of quads that cover together at least this share of the screen, counting each layer, and that
+// have stayed for at most so many frames.
 constexpr float kLeastGroundShare = 0.5f;
+constexpr size_t kMostSteadyFrames = 64;
 // What a frame changed is joined down to so many rectangles, each drawn on its own; a frame whose rectangles cover more
 // of the screen than the share below is drawn whole.
 constexpr size_t kMostDamaged = 8;
@@ -512,10 +515,19 @@ int Batch::SameFirstQuads(const std::vector<Vertex>& vertices, const std::vector
   return same;
 }
 
-int Batch::PrepareGround(Vec2 screen) {
-  std::shift_left(leadingSame_.begin(), leadingSame_.end(), 1);
-  leadingSame_.back() = SameFirstQuads(vertices_, runs_, lastVertices_, lastRuns_);
-  const int steady = *std::ranges::min_element(leadingSame_);
+int Batch::PrepareGround(Vec2 screen, float drawn) {
+  // Making the ground costs about what drawing the whole screen does, and it saves a part of that wherever a frame
+  // draws: it is made of the quads that have stayed while at least a screen's worth was drawn, which it is likely to
+  // stay for as long again.
+  steady_.push_front({SameFirstQuads(vertices_, runs_, lastVertices_, lastRuns_), drawn});
+  if (steady_.size() > kMostSteadyFrames) steady_.pop_back();
+  int steady = std::numeric_limits<int>::max();
+  float drawnSince = 0;
+  for (const Steady& frame : steady_) {
+    steady = std::min(steady, frame.quads);
+    if ((drawnSince += frame.drawn) >= 1) break;
+  }
+  if (drawnSince < 1) steady = 0;
   const glm::ivec2 pixels(screen);
   const int held = ground_ && ground_->texture.Size() == pixels && ground_->texturesLetGo == Texture::TexturesLetGo() &&
                            !ground_->vertices.empty() &&
@@ -578,7 +590,12 @@ void Batch::ShowGround(Vec2 screen) const {
 
 void Batch::Flush(Vec2 screen, bool whole, bool anew) {
   drawn_ = {.hidden = hidden_};
-  const int grounded = PrepareGround(screen);
+  float drawn = 1;
+  if (!whole && !whole_) {
+    drawn = 0;
+    for (const Rect& within : damage_) drawn += within.Area() / (screen.x * screen.y);
+  }
+  const int grounded = PrepareGround(screen, drawn);
   const bool fromGround = grounded > 0 && !anew;
   if (fromGround) drawn_.grounded = grounded;
   // Each part starts from the ground, or from black. A raw draw of one part may have changed the colour that the next

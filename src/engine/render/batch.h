@@ -9,8 +9,8 @@
 // everything then costs a texel for each pixel, not its filtering and blending again at every frame.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -119,9 +119,9 @@ class Batch {
                             const std::vector<Vertex>& others, const std::vector<Run>& otherRuns);
   void DropHidden();
   void FindDamage(Vec2 screen);
-  // Makes the ground again where its quads have changed and others have stayed for a while. Returns how many of the
-  // frame's first quads it holds.
-  int PrepareGround(Vec2 screen);
+  // Makes the ground again where its quads have changed and others have stayed for a while, the frame drawing `drawn`
+  // of the screen's area. Returns how many of the frame's first quads it holds.
+  int PrepareGround(Vec2 screen, float drawn);
   // Draws the ground, within the scissor where that is on.
   void ShowGround(Vec2 screen) const;
   // Every run in order, or those of its vertices from `from` until `until`, cut to `within` where that is given.
@@ -142,9 +142,13 @@ class Batch {
   Above above_;
   Above lastAbove_;
   std::unique_ptr<Ground> ground_;
-  // How many first quads each of the last frames drawn shared with the frame before it: the ground is made of those
-  // that have stayed for all of them.
-  std::array<int, 2> leadingSame_{};
+  // Of the last frames drawn, the newest first: how many first quads each shared with the frame before it, and the
+  // share of the screen that it drew.
+  struct Steady {
+    int quads = 0;
+    float drawn = 0;
+  };
+  std::deque<Steady> steady_;
   std::vector<Rect> damage_;
   bool whole_ = true;
   Counts drawn_;
