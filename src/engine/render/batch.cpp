@@ -515,10 +515,17 @@ int Batch::SameFirstQuads(const std::vector<Vertex>& vertices, const std::vector
   return same;
 }
 
-int Batch::PrepareGround(Vec2 screen, float drawn) {
+int Batch::PrepareGround(Vec2 screen, bool whole) {
   // Making the ground costs about what drawing the whole screen does, and it saves a part of that wherever a frame
-  // draws: it is made of the quads that have stayed while at least a screen's worth was drawn, which it is likely to
-  // stay for as long again.
+  // draws: it is made of the quads that have stayed while at least a screen's worth was drawn, which they are likely
+  // to stay for as long again. It is not made in a frame drawn whole, which would gain nothing from it, and which is
+  // one of a flight or of a sheet that opens more often than not: their first quads change from frame to frame, and
+  // the frame would wait for the ground to be drawn before it could draw from it.
+  float drawn = 1;
+  if (!whole) {
+    drawn = 0;
+    for (const Rect& within : damage_) drawn += within.Area() / (screen.x * screen.y);
+  }
   steady_.push_front({SameFirstQuads(vertices_, runs_, lastVertices_, lastRuns_), drawn});
   if (steady_.size() > kMostSteadyFrames) steady_.pop_back();
   int steady = std::numeric_limits<int>::max();
@@ -535,7 +542,7 @@ int Batch::PrepareGround(Vec2 screen, float drawn) {
                                Count(ground_->vertices)
                        ? Count(ground_->vertices) / kQuadVertices
                        : 0;
-  if (steady <= held) return held;
+  if (steady <= held || whole) return held;
   // Made again only when it would hold more, and enough to be worth a copy at every part drawn.
   const int until = steady * kQuadVertices;
   double area = 0;
@@ -590,12 +597,7 @@ void Batch::ShowGround(Vec2 screen) const {
 
 void Batch::Flush(Vec2 screen, bool whole, bool anew) {
   drawn_ = {.hidden = hidden_};
-  float drawn = 1;
-  if (!whole && !whole_) {
-    drawn = 0;
-    for (const Rect& within : damage_) drawn += within.Area() / (screen.x * screen.y);
-  }
-  const int grounded = PrepareGround(screen, drawn);
+  const int grounded = PrepareGround(screen, whole || whole_);
   const bool fromGround = grounded > 0 && !anew;
   if (fromGround) drawn_.grounded = grounded;
   // Each part starts from the ground, or from black. A raw draw of one part may have changed the colour that the next

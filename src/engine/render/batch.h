@@ -119,9 +119,9 @@ class Batch {
                             const std::vector<Vertex>& others, const std::vector<Run>& otherRuns);
   void DropHidden();
   void FindDamage(Vec2 screen);
-  // Makes the ground again where its quads have changed and others have stayed for a while, the frame drawing `drawn`
-  // of the screen's area. Returns how many of the frame's first quads it holds.
-  int PrepareGround(Vec2 screen, float drawn);
+  // Makes the ground again where its quads have changed and others have stayed for a while, unless the frame is drawn
+  // `whole`. Returns how many of the frame's first quads it holds.
+  int PrepareGround(Vec2 screen, bool whole);
   // Draws the ground, within the scissor where that is on.
   void ShowGround(Vec2 screen) const;
   // Every run in order, or those of its vertices from `from` until `until`, cut to `within` where that is given.
