@@ -536,12 +536,15 @@ int Batch::PrepareGround(Vec2 screen, bool whole) {
   }
   if (drawnSince < 1) steady = 0;
   const glm::ivec2 pixels(screen);
-  const int held = ground_ && ground_->texture.Size() == pixels && ground_->texturesLetGo == Texture::TexturesLetGo() &&
-                           !ground_->vertices.empty() &&
-                           SameFirstQuads(vertices_, runs_, ground_->vertices, ground_->runs) * kQuadVertices ==
-                               Count(ground_->vertices)
-                       ? Count(ground_->vertices) / kQuadVertices
-                       : 0;
+  // What the ground holds is of use while it is of this screen, its textures hold what they held, and the frame begins
+  // with all of its quads.
+  const auto holds = [&] {
+    return ground_ && ground_->texture.Size() == pixels && ground_->texturesLetGo == Texture::TexturesLetGo() &&
+           !ground_->vertices.empty() &&
+           SameFirstQuads(vertices_, runs_, ground_->vertices, ground_->runs) * kQuadVertices ==
+               Count(ground_->vertices);
+  };
+  const int held = holds() ? Count(ground_->vertices) / kQuadVertices : 0;
   if (steady <= held || whole) return held;
   // Made again only when it would hold more, and enough to be worth a copy at every part drawn.
   const int until = steady * kQuadVertices;
@@ -580,16 +583,21 @@ int Batch::PrepareGround(Vec2 screen, bool whole) {
   return steady;
 }
 
-// Drawn as a quad among the rest, since a copy from one framebuffer to another would have the renderer finish what
-// it was given first.
-void Batch::ShowGround(Vec2 screen) const {
+void Batch::UseQuads(Vec2 screen, unsigned vertexArray) const {
   glViewport(0, 0, ToInt(screen.x), ToInt(screen.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   shader_.Use();
   shader_.Set("screen", screen);
-  glBindVertexArray(groundArray_);
+  glBindVertexArray(vertexArray);
+}
+
+// Drawn as a quad among the rest, since a copy from one framebuffer to another would have the renderer finish what
+// it was given first.
+void Batch::ShowGround(Vec2 screen) const {
+  UseQuads(screen, groundArray_);
+  glDisable(GL_BLEND);
   ground_->texture.Bind();
   glBindSampler(0, unfiltered_);
   glDrawArrays(GL_TRIANGLES, 0, kQuadVertices);
@@ -649,13 +657,7 @@ void Batch::Flush(Vec2 screen, bool whole, bool anew) {
 
 void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int until) {
   const auto prepare = [&] {
-    glViewport(0, 0, ToInt(screen.x), ToInt(screen.y));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shader_.Use();
-    shader_.Set("screen", screen);
-    glBindVertexArray(vertexArray_);
+    UseQuads(screen, vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   };
   if (!vertices_.empty()) {

@@ -122,6 +122,8 @@ class Batch {
   // Makes the ground again where its quads have changed and others have stayed for a while, unless the frame is drawn
   // `whole`. Returns how many of the frame's first quads it holds.
   int PrepareGround(Vec2 screen, bool whole);
+  // Sets the state that quads are drawn in, from `vertexArray`, but for blending and the scissor.
+  void UseQuads(Vec2 screen, unsigned vertexArray) const;
   // Draws the ground, within the scissor where that is on.
   void ShowGround(Vec2 screen) const;
   // Every run in order, or those of its vertices from `from` until `until`, cut to `within` where that is given.
