@@ -1,5 +1,6 @@
 #include "drawn_game.h"
 
+#include <array>
 #include <ctime>
 #include <thread>
 
@@ -65,7 +66,23 @@ void DrawnGame::Measure(benchmark::State& state) {
   const Milliseconds cpu = ProcessCpu();
   drawingCpu_ = {};
   int frames = 0;
-  for (auto _ : state) Step(kFrame), ++frames;
+  // The frames at a step of slow motion, when the globe and what drifts with it move, and those between.
+  struct Kind {
+    Milliseconds cpu{0};
+    int frames = 0;
+  };
+  std::array<Kind, 2> kinds;  // between, at a step
+  for (auto _ : state) {
+    const Milliseconds start = ProcessCpu();
+    Step(kFrame);
+    Kind& kind = kinds[Stage::Current().SlowMotionSeconds() > 0];
+    kind.cpu += ProcessCpu() - start;
+    ++kind.frames;
+    ++frames;
+  }
+  const auto perFrame = [](const Kind& kind) { return kind.frames > 0 ? kind.cpu.count() / kind.frames : 0; };
+  state.counters["between_ms"] = perFrame(kinds[0]);
+  state.counters["step_ms"] = perFrame(kinds[1]);
   const Painter::Tally& after = Counted();
   const double played = frames * kFrame * 1000;
   const auto drawn = static_cast<double>(after.drawn - before.drawn);
