@@ -65,7 +65,6 @@ void DrawnGame::Measure(benchmark::State& state) {
   const Painter::Tally before = Counted();
   const Milliseconds cpu = ProcessCpu();
   drawingCpu_ = {};
-  int frames = 0;
   // The frames at a step of slow motion, when the globe and what drifts with it move, and those between.
   struct Kind {
     Milliseconds cpu{0};
@@ -78,8 +77,8 @@ void DrawnGame::Measure(benchmark::State& state) {
     Kind& kind = kinds[Stage::Current().SlowMotionSeconds() > 0];
     kind.cpu += ProcessCpu() - start;
     ++kind.frames;
-    ++frames;
   }
+  const int frames = kinds[0].frames + kinds[1].frames;
   const auto perFrame = [](const Kind& kind) { return kind.frames > 0 ? kind.cpu.count() / kind.frames : 0; };
   state.counters["between_ms"] = perFrame(kinds[0]);
   state.counters["step_ms"] = perFrame(kinds[1]);

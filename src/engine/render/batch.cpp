@@ -669,12 +669,6 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int u
   for (Run run : runs_) {
     // The ground holds the first quads, and no raw draw.
     if (run.first >= until) break;
-    if (run.raw < 0) {
-      const int end = std::min(run.first + run.count, until);
-      run.first = std::max(run.first, from);
-      run.count = end - run.first;
-      if (run.count <= 0) continue;
-    }
     if (run.raw >= 0) {
       const Raw& raw = raws_[run.raw];
       if (raw.shown.Intersection(everywhere).Empty()) continue;
@@ -690,6 +684,11 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int u
       prepare();
       continue;
     }
+    // Of the quads, only those from `from` until `until`.
+    const int end = std::min(run.first + run.count, until);
+    run.first = std::max(run.first, from);
+    run.count = end - run.first;
+    if (run.count <= 0) continue;
     std::optional<Rect> cut = run.state.scissor;
     if (within) cut = cut ? cut->Intersection(*within) : *within;
     if (cut && cut->Empty()) continue;
@@ -699,7 +698,6 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int u
       const Rect bounds = BoundsOf(vertices_, quad);
       return !within || bounds.Grown(1).Overlaps(*cut);
     };
-    const int end = run.first + run.count;
     int first = run.first;
     while (first < end && !reaches(first)) first += kQuadVertices;
     if (first == end) continue;
