@@ -41,7 +41,7 @@ class PainterTest : public testing::Test {
   Color At(int x, int y) const { return screen.PixelAt(x / 2, y / 2); }
   // Whether the screen, as the last frame left it, shows what the frame drawn whole shows.
   bool ShowsAsDrawnWhole() {
-    const Picture inPart = OnScreen();
+    const Picture inPart = Window::Shown(stage);
     return std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes());
   }
   // Draws the next frame, which is to be drawn in part, and checks that it shows what the frame drawn whole shows.
@@ -50,16 +50,6 @@ class PainterTest : public testing::Test {
     window.Draw(stage, false);
     EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << what;
     EXPECT_TRUE(ShowsAsDrawnWhole()) << what;
-  }
-  // What the window shows now, as the last frame left it.
-  static Picture OnScreen() {
-    Picture picture(540, 960);
-    std::vector<uint8_t> upsideDown(picture.Bytes().size());
-    glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
-    for (int y = 0; y < 960; ++y) {
-      std::copy_n(&upsideDown[(959 - y) * 540 * 4], 540 * 4, &picture.Bytes()[y * 540 * 4]);
-    }
-    return picture.RgbCopy();
   }
   // With the text "all/flood" in glyphs so large and so many that the atlas fills and is emptied.
   void FloodTheAtlas() {
@@ -353,7 +343,7 @@ TEST_F(PainterTest, WhatChangesBeneathAnOpaqueQuadIsDrawnOnlyWhereItShows) {
     // In each frame, two strips 20 pixels wide beside the sheet, of a ring 220 pixels wide.
     EXPECT_GT(drawn, 0);
     EXPECT_LT(drawn, 220 * 220 / 2);
-    const Picture inPart = OnScreen();
+    const Picture inPart = Window::Shown(stage);
     EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), inPart.Bytes())) << grown;
     EXPECT_THAT(inPart.PixelAt(160, 160), Looks(kRed));
   }
@@ -434,13 +424,24 @@ TEST_F(PainterTest, ARawDrawOfTheSameKeyInTheSamePlaceIsNotDrawnAgain) {
   EXPECT_TRUE(window.Draw(stage, false));
 }
 
-// The middle of a sliced picture hides what lies beneath it, as a wholly opaque one does, and it looks the same.
-TEST_F(PainterTest, TheOpaqueMiddleOfASlicedPictureHidesWhatLiesBeneath) {
+// The middle of a sliced picture hides what lies beneath it, as a wholly opaque one does, and so do the opaque inner
+// parts of its edges, which are drawn blended for their clear rim: what changes beneath them alone is not drawn again.
+// Beneath the rim, it is. The picture looks the same.
+TEST_F(PainterTest, TheOpaquePartsOfASlicedPictureHideWhatLiesBeneath) {
   Show(R"(<Image name="under" color="#F00" at="300 300" size="200 200"/>
+          <Image name="edge" color="#F00" at="380 60" size="40 20"/>
+          <Image name="rim" color="#F00" at="380 0" size="40 4"/>
           <Image name="panel" sprite="ui/panel" size="800 800"/>)");
-  const Picture hiding = screen;
-  EXPECT_EQ(window.Counted().hidden, 1);
-  stage.Root().Child("all/under").SetActive(false);
+  EXPECT_EQ(window.Counted().hidden, 2);
+  Node& rim = stage.Root().Child("all/rim");
+  rim.position.x += 10;
+  window.Draw(stage, false);
+  stage.Root().Child("all/edge").position.x += 10;
+  EXPECT_FALSE(window.Draw(stage, false)) << "beneath the edge";
+  rim.position.x += 10;
+  ExpectDrawnInPartAsWhole("beneath the rim");
+  const Picture hiding = window.Capture(stage);
+  for (const char* const hidden : {"all/under", "all/edge"}) stage.Root().Child(hidden).SetActive(false);
   EXPECT_TRUE(std::ranges::equal(window.Capture(stage).Bytes(), hiding.Bytes()));
 }
 
@@ -552,11 +553,11 @@ TEST_F(PainterTest, ASheetThatLacksMuchShowsOnceItIsMadeAndLooksAsOneMadeAtOnce)
   Node& sheet = stage.Root().Child("all/sheet");
   sheet.SetActive(true);
   EXPECT_FALSE(window.Draw(stage, false));
-  EXPECT_TRUE(std::ranges::equal(OnScreen().Bytes(), before.Bytes())) << "the last frame stays";
+  EXPECT_TRUE(std::ranges::equal(Window::Shown(stage).Bytes(), before.Bytes())) << "the last frame stays";
   int held = 1;
   while (!window.Draw(stage, false)) ++held;
   EXPECT_LE(held, 3) << "a tenth of a second at most";
-  const Picture aside = OnScreen();
+  const Picture aside = Window::Shown(stage);
   EXPECT_FALSE(std::ranges::equal(aside.Bytes(), before.Bytes()));
 
   // Once the atlas has filled and been emptied, the sheet lacks its glyphs again.

@@ -268,6 +268,10 @@ const Painter::Tally& Window::Counted() const { return parts_->painter.Counted()
 
 Picture Window::Capture(Stage& stage) {
   Draw(stage);
+  return Shown(stage);
+}
+
+Picture Window::Shown(const Stage& stage) {
   const glm::ivec2 size(stage.ScreenSize());
   Picture picture(size.x, size.y);
   // GL counts rows from the bottom.

@@ -36,7 +36,10 @@ class Window {
   // Fits the stage and draws it, and returns when the last pixel is done. Unless `always`, a frame that would show
   // what the last one drawn showed is not drawn again, and gives false.
   bool Draw(Stage& stage, bool always = true);
+  // The stage drawn whole, as it stands.
   Picture Capture(Stage& stage);
+  // What the framebuffer holds, as the last frame drawn left it, in the stage's size.
+  static Picture Shown(const Stage& stage);
   const Painter::Tally& Counted() const;
 
  private:

@@ -19,8 +19,10 @@ namespace {
 
 // From this many pixels on, sparing a software renderer the blending or the filtering is worth a call of its own.
 constexpr float kLargeQuad = 128 * 128;
-// Of the opaque quads, only so many of the largest are looked at to hide what lies beneath them.
+// Of the quads' opaque parts, only so many of the largest are looked at to hide what lies beneath them.
 constexpr size_t kMostCovers = 8;
+// From this many pixels on, an upright quad is looked at for what it hides of what lies beneath it.
+constexpr float kLeastHiding = 64 * 64;
 // Each quad is two triangles: a, b, c and a, c, d.
 constexpr int kQuadVertices = 6;
 // The ground is made of quads that cover together at least this share of the screen, counting each layer, and that
@@ -41,6 +43,24 @@ constexpr size_t kMostPieces = 16;
 // Quads of a run that a part of the screen does not reach are drawn all the same where they lie between others that it
 // reaches, up to so many in a row, as one draw costs more.
 constexpr int kLongestGap = 8;
+
+// The whole pixels of an upright quad from `first` to `last`, which shows `source`, that read within `solid`.
+Rect SolidPixels(Vec2 first, Vec2 last, const Rect& source, const Rect& solid) {
+  if (solid.Empty()) return {};
+  Rect pixels;
+  for (const int axis : {0, 1}) {
+    const float from = source.min[axis];
+    const float to = source.max[axis];
+    const auto place = [&](float texel) {
+      return first[axis] + (texel - from) / (to - from) * (last[axis] - first[axis]);
+    };
+    const float one = place(solid.min[axis]);
+    const float other = place(solid.max[axis]);
+    pixels.min[axis] = std::ceil(std::min(one, other));
+    pixels.max[axis] = std::floor(std::max(one, other));
+  }
+  return pixels.Empty() ? Rect{} : pixels;
+}
 
 // Leaves out each rectangle that another holds: it would be joined to that one at no cost, and stays within whatever
 // that one becomes.
@@ -223,6 +243,7 @@ void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, 
   Vec2 last = toPixels(area.max);
   Vec2 across;  // the corner beside the first
   Vec2 down;    // and the one below it
+  Rect hides;   // where it alone sets the pixels, or none
   if (toPixels.linear[0].y == 0 && toPixels.linear[1].x == 0) {
     // An upright quad is cut here, so that clipping does not end the run.
     const Vec2 span = last - first;
@@ -238,12 +259,18 @@ void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, 
     last = cutLast;
     across = {last.x, first.y};
     down = {first.x, last.y};
+    const Rect read{glm::min(source.min, source.max), glm::max(source.min, source.max)};
+    const bool opaque = region.opaque || (!region.solid.Empty() && region.solid.Contains(read));
     if (covered >= kLargeQuad) {
       // The opaque middle of a sliced picture hides what lies beneath it as a wholly opaque picture does.
-      const Rect read{glm::min(source.min, source.max), glm::max(source.min, source.max)};
-      const bool opaque = region.opaque || (!region.solid.Empty() && region.solid.Contains(read));
       state.blends = !opaque || color.a < 1 || blend != Blend::Normal;
       state.filters = NeedsFilter(region.coordinates.Size() * Vec2(region.texture->Size()), glm::abs(span), first);
+    }
+    // Where it reads only opaque texels, a quad drawn as it stands sets its pixels whatever lies beneath, blended or
+    // not: so does the opaque inner part of a sliced picture's edge.
+    if (covered >= kLeastHiding && color.a >= 1 && blend == Blend::Normal) {
+      hides = opaque ? Rect{glm::min(first, last), glm::max(first, last)}
+                     : SolidPixels(first, last, source, region.solid.Intersection(read));
     }
   } else {
     const Rect bounds = toPixels.Bounds(area);
@@ -263,6 +290,7 @@ void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, 
   const auto triangles = {a, b, c, a, c, d};
   vertices_.insert(vertices_.end(), triangles);
   runs_.back().count += Count(triangles);
+  hiding_.push_back(hides);
 }
 
 void Batch::AddRaw(const Rect& shown, std::vector<Rect> parts, std::function<void(const Rect&)> draw,
@@ -331,7 +359,6 @@ void Batch::DropHidden() {
       raw.coveredBy = covers;
       continue;
     }
-    const bool opaque = !run->state.blends && !run->state.scissor;
     for (int first = run->first + run->count - kQuadVertices; first >= run->first; first -= kQuadVertices) {
       const Rect bounds = BoundsOf(vertices_, first);
       if (hidden(bounds)) {
@@ -342,7 +369,7 @@ void Batch::DropHidden() {
         if (above_.covers.back() != covers) above_.covers.push_back(covers);
         above[first / kQuadVertices] = Count(above_.covers) - 1;
       }
-      if (opaque) cover(bounds);
+      if (const Rect& hides = hiding_[first / kQuadVertices]; !hides.Empty()) cover(hides);
     }
   }
   if (hidden_ == 0) {
@@ -351,6 +378,7 @@ void Batch::DropHidden() {
   }
 
   std::vector<Vertex> vertices;
+  std::vector<Rect> hiding;
   std::vector<Run> runs;
   vertices.reserve(vertices_.size());
   for (const Run& run : runs_) {
@@ -362,6 +390,7 @@ void Batch::DropHidden() {
     for (int first = run.first; first < run.first + run.count; first += kQuadVertices) {
       if (kept[first / kQuadVertices]) {
         vertices.insert(vertices.end(), &vertices_[first], &vertices_[first] + kQuadVertices);
+        hiding.push_back(hiding_[first / kQuadVertices]);
         above_.ofQuad.push_back(above[first / kQuadVertices]);
       }
     }
@@ -374,6 +403,7 @@ void Batch::DropHidden() {
     }
   }
   vertices_ = std::move(vertices);
+  hiding_ = std::move(hiding);
   runs_ = std::move(runs);
 }
 
@@ -733,6 +763,7 @@ bool Batch::Hides(const Rect& pixels) const {
 
 void Batch::Discard() {
   vertices_.clear();
+  hiding_.clear();
   runs_.clear();
   raws_.clear();
 }

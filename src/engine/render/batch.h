@@ -1,8 +1,9 @@
 // Gathers textured quads and draws them in order, with one call for each run that shares a texture and a state.
 // Positions are in pixels from the top-left corner.
 //
-// A frame is gathered whole before anything is drawn. What a later opaque quad hides wholly is then left out, and
-// what is left is compared with the last frame drawn: where the two are the same, nothing needs drawing again.
+// A frame is gathered whole before anything is drawn. What the opaque part of a later quad hides wholly is then left
+// out, and what is left is compared with the last frame drawn: where the two are the same, nothing needs drawing
+// again.
 //
 // The first quads of a frame, while they stay as they are, are drawn once into a framebuffer of their own, the ground,
 // and each part of the screen that is drawn starts from a copy of it: on a software renderer, a large picture beneath
@@ -136,6 +137,7 @@ class Batch {
   unsigned groundBuffer_ = 0;
   unsigned unfiltered_ = 0;  // a sampler
   std::vector<Vertex> vertices_;
+  std::vector<Rect> hiding_;  // for each quad, where it alone sets the pixels, or none
   std::vector<Run> runs_;
   std::vector<Raw> raws_;
   std::vector<Vertex> lastVertices_;
