@@ -109,12 +109,16 @@ TEST_F(AnimationTest, SlowEndlessMotionMovesInTheStagesSteps) {
   Node& spinner = Make(R"(<Image name="spinner" size="100"><AngleAnimal nSpeed="360"/></Image>)");
   // A pixel in five steps: it waits for four, the longest stride.
   Node& drift = Make(R"(<Node name="drift"><Keyframes offset="0:0,0 10:30,0" ease="linear" loop="true"/></Node>)");
+  // Just below a fade of the whole opacity, and 30 units, a second: a scale grows the node by its larger part.
+  Node& fade = Make(R"(<Node name="fade"><Keyframes opacity="0:0.2 1:1" ease="linear" loop="true"/></Node>)");
+  Node& pulse =
+      Make(R"(<Image name="pulse" size="40"><Keyframes scale="0:1 1:1.7" ease="linear" loop="true"/></Image>)");
   const auto moves = [&](bool steps) {
     stage.stepsSlowMotion = steps;
-    std::vector<int> moved(6);
+    std::vector<int> moved(8);
     const auto now = [&] {
-      return std::array{slow.position.x, fast.position.x,    once.position.x,
-                        dial.rotation.z, spinner.rotation.z, drift.position.x};
+      return std::array{slow.position.x,    fast.position.x,  once.position.x, dial.rotation.z,
+                        spinner.rotation.z, drift.position.x, fade.tint.a,     pulse.scale.x};
     };
     for (int frame = 0; frame < 30; ++frame) {
       const auto before = now();
@@ -124,9 +128,10 @@ TEST_F(AnimationTest, SlowEndlessMotionMovesInTheStagesSteps) {
     }
     return moved;
   };
-  EXPECT_THAT(moves(false), testing::ElementsAre(30, 30, 30, 30, 30, 30));
+  EXPECT_THAT(moves(false), testing::ElementsAre(30, 30, 30, 30, 30, 30, 30, 30));
   const std::vector<int> stepped = moves(true);
-  EXPECT_THAT(stepped, testing::ElementsAre(15, 30, 30, 15, 30, testing::AllOf(testing::Ge(3), testing::Le(4))));
+  EXPECT_THAT(stepped,
+              testing::ElementsAre(15, 30, 30, 15, 30, testing::AllOf(testing::Ge(3), testing::Le(4)), 15, 15));
   // Together, the steps add up to the time that passed, or to the last stride.
   EXPECT_NEAR(slow.position.x, 20, 0.01);
   EXPECT_NEAR(once.position.x, 20, 0.01);

@@ -58,22 +58,27 @@ void Keyframes::OnCreate() {
   restScale_ = node().scale;
   restRotation_ = node().rotation.z;
   restOpacity_ = node().tint.a;
-  // How fast a track changes at most, where an ease that is not linear goes up to twice as fast as its keys.
-  const auto fastest = [this](const Track& track) {
+  // How fast a track changes at most, where an ease that is not linear goes up to twice as fast as its keys. A move
+  // goes as far as its offset; a scale grows the node as much as its larger part does; a turn and a fade read one
+  // number of their keys.
+  const auto fastest = [this](const Track& track, float (*change)(Vec2)) {
     float most = 0;
     for (size_t key = 1; key < track.size(); ++key) {
       const float span = track[key].time - track[key - 1].time;
-      const float change = glm::length(track[key].value - track[key - 1].value);
-      if (change > 0) most = std::max(most, span > 0 ? change / span : std::numeric_limits<float>::infinity());
+      const float changed = change(track[key].value - track[key - 1].value);
+      if (changed > 0) most = std::max(most, span > 0 ? changed / span : std::numeric_limits<float>::infinity());
     }
     return most * (ease_ == Ease::Linear ? 1 : 2);
   };
+  const auto distance = [](Vec2 change) { return glm::length(change); };
+  const auto larger = [](Vec2 change) { return std::max(std::abs(change.x), std::abs(change.y)); };
+  const auto first = [](Vec2 change) { return std::abs(change.x); };
   const Vec2 size = node().Size();
   const float extent = std::max(size.x, size.y);
-  const float move = fastest(offset_);
-  const float grow = fastest(scale_) * extent;
-  const float turn = fastest(rotation_);
-  const float fade = fastest(opacity_);
+  const float move = fastest(offset_, distance);
+  const float grow = fastest(scale_, larger) * extent;
+  const float turn = fastest(rotation_, first);
+  const float fade = fastest(opacity_, first);
   slow_ = loops_ && Stage::IsSlowMove(move) && Stage::IsSlowMove(grow) && Stage::IsSlowTurn(turn) &&
           Stage::IsSlowFade(fade);
   // A fade goes at every step; a move in strides that reach about a pixel.
