@@ -8,17 +8,6 @@
 namespace quillon {
 namespace {
 
-// By how many levels the two differ at most in a channel of a pixel.
-int LargestDifference(const Picture& one, const Picture& other) {
-  if (one.Bytes().size() != other.Bytes().size()) return 255;
-  int largest = 0;
-  for (size_t byte = 0; byte < one.Bytes().size(); ++byte)
-    largest = std::max(largest, std::abs(one.Bytes()[byte] - other.Bytes()[byte]));
-  return largest;
-}
-
-// What the ground holds, drawn once into a texture of its own, may lie a level from the same quads drawn straight into
-// the window, in a few pixels where they blend; anything stale lies further.
 class DrawnInPart : private Window, public GameTest {
  protected:
   DrawnInPart() : Window({.offscreen = true, .drawsInPlace = true}) {}
@@ -39,7 +28,8 @@ class DrawnInPart : private Window, public GameTest {
       if (Counted().drawn == before.drawn || Counted().drawnWhole != before.drawnWhole) continue;
       ++inPart;
       const Picture shown = Shown(Stage::Current());
-      ASSERT_LE(LargestDifference(shown, Capture(Stage::Current())), 1) << screen << ", frame " << frame;
+      ASSERT_TRUE(std::ranges::equal(shown.Bytes(), Capture(Stage::Current()).Bytes()))
+          << screen << ", frame " << frame;
     }
     EXPECT_GT(inPart, kFrames / 4) << screen;
   }

@@ -200,6 +200,7 @@ struct Batch::Ground {
   std::vector<Vertex> vertices;
   std::vector<Run> runs;
   uint64_t texturesLetGo = 0;
+  bool rowsFromTop = false;  // as a window's framebuffer runs them, or from the foot as one of our own does
 };
 
 Batch::Batch() {
@@ -566,11 +567,17 @@ int Batch::PrepareGround(Vec2 screen, bool whole) {
   }
   if (drawnSince < 1) steady = 0;
   const glm::ivec2 pixels(screen);
-  // What the ground holds is of use while it is of this screen, its textures hold what they held, and the frame begins
-  // with all of its quads.
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  // A window's framebuffer runs its rows from the top, where one of our own runs them from the foot, and a quad's
+  // pixels come out of the renderer's rounding a little otherwise when they run the other way. The ground is drawn as
+  // the frame's framebuffer is, to the last level.
+  const bool rowsFromTop = target == 0;
+  // What the ground holds is of use while it is of this screen and of a framebuffer whose rows run as its own do, its
+  // textures hold what they held, and the frame begins with all of its quads.
   const auto holds = [&] {
-    return ground_ && ground_->texture.Size() == pixels && ground_->texturesLetGo == Texture::TexturesLetGo() &&
-           !ground_->vertices.empty() &&
+    return ground_ && ground_->texture.Size() == pixels && ground_->rowsFromTop == rowsFromTop &&
+           ground_->texturesLetGo == Texture::TexturesLetGo() && !ground_->vertices.empty() &&
            SameFirstQuads(vertices_, runs_, ground_->vertices, ground_->runs) * kQuadVertices ==
                Count(ground_->vertices);
   };
@@ -581,27 +588,27 @@ int Batch::PrepareGround(Vec2 screen, bool whole) {
   double area = 0;
   for (int first = 0; first < until; first += kQuadVertices) area += BoundsOf(vertices_, first).Area();
   if (area < kLeastGroundShare * screen.x * screen.y) return held;
-  if (!ground_ || ground_->texture.Size() != pixels) {
-    ground_ = std::make_unique<Ground>(pixels);
-    // The whole screen, each pixel on its texel: the framebuffer's rows run from the foot.
-    const Vertex a{0, 0, 0, 1, ~0u};
-    const Vertex b{screen.x, 0, 1, 1, ~0u};
-    const Vertex c{screen.x, screen.y, 1, 0, ~0u};
-    const Vertex d{0, screen.y, 0, 0, ~0u};
-    const std::array corners{a, b, c, a, c, d};
-    glBindBuffer(GL_ARRAY_BUFFER, groundBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
-  }
+  if (!ground_ || ground_->texture.Size() != pixels) ground_ = std::make_unique<Ground>(pixels);
   ground_->vertices.clear();
   ground_->runs.clear();
   if (!ground_->complete) return 0;
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  // The whole screen, each pixel on its texel.
+  const float top = rowsFromTop ? 0 : 1;
+  const Vertex a{0, 0, 0, top, ~0u};
+  const Vertex b{screen.x, 0, 1, top, ~0u};
+  const Vertex c{screen.x, screen.y, 1, 1 - top, ~0u};
+  const Vertex d{0, screen.y, 0, 1 - top, ~0u};
+  const std::array corners{a, b, c, a, c, d};
+  glBindBuffer(GL_ARRAY_BUFFER, groundBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
+  ground_->rowsFromTop = rowsFromTop;
   glBindFramebuffer(GL_FRAMEBUFFER, ground_->framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  flipsRows_ = rowsFromTop;
   Draw(screen, std::nullopt, 0, until);
+  flipsRows_ = false;
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   ground_->vertices.assign(vertices_.begin(), vertices_.begin() + until);
   for (const Run& run : runs_) {
@@ -620,6 +627,7 @@ void Batch::UseQuads(Vec2 screen, unsigned vertexArray) const {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   shader_.Use();
   shader_.Set("screen", screen);
+  shader_.Set("rowsFromTop", flipsRows_ ? 1 : 0);
   glBindVertexArray(vertexArray);
 }
 
@@ -736,7 +744,10 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int u
     glBindSampler(0, run.state.filters ? 0 : unfiltered_);
     (run.state.blends ? glEnable : glDisable)(GL_BLEND);
     (cut ? glEnable : glDisable)(GL_SCISSOR_TEST);
-    if (cut) glScissor(ToInt(cut->min.x), ToInt(screen.y - cut->max.y), ToInt(cut->Size().x), ToInt(cut->Size().y));
+    if (cut) {
+      glScissor(ToInt(cut->min.x), ToInt(flipsRows_ ? cut->min.y : screen.y - cut->max.y), ToInt(cut->Size().x),
+                ToInt(cut->Size().y));
+    }
     if (!within) {
       glDrawArrays(GL_TRIANGLES, run.first, run.count);
       continue;
