@@ -2,7 +2,7 @@
 // Sprites and glyphs, placed in pixels from the top-left corner.
 
 uniform vec2 screen;
-uniform bool rowsFromTop;  // into a framebuffer of our own, that its rows run from the top as a window's do
+uniform bool rowsFromTop;  // into a framebuffer of our own, with its rows from the top as a window's run
 
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 coordinates;

@@ -158,10 +158,10 @@ class Batch {
   Counts drawn_;
   int hidden_ = 0;
   const Raw* drawing_ = nullptr;
-  // While the ground is drawn as a window's framebuffer would be: from the top, where ours run their rows from the
-  // foot.
-  bool flipsRows_ = false;
   Rect drawingWithin_;  // the part of the screen that the raw draw is drawn in
+  // While the ground is drawn with its rows from the top, as a window's framebuffer runs them, where one of ours runs
+  // them from the foot.
+  bool flipsRows_ = false;
 };
 
 }  // namespace quillon
