@@ -10,7 +10,8 @@ namespace {
 
 class DrawnInPart : private Window, public GameTest {
  protected:
-  DrawnInPart() : Window({.offscreen = true, .drawsInPlace = true}) {}
+  // Straight into the window's framebuffer, or into a canvas of our own that is then shown whole, as on a GPU.
+  explicit DrawnInPart(bool inPlace = true) : Window({.offscreen = true, .drawsInPlace = inPlace}) {}
 
   void Step(float seconds) override {
     Stage::Current().stepsSlowMotion = true;
@@ -52,6 +53,20 @@ TEST_F(DrawnInPart, ASheetOverTheUniverseLooksAsDrawnWhole) {
 }
 
 TEST_F(DrawnInPart, TheMapAndASheetOverItLookAsDrawnWhole) {
+  Start([](D_Main& fresh) { FillLateWorld(fresh, 200); });
+  ChangeView();
+  ExpectEachFrameAsWhole("the map");
+  Tap("btn_npc");
+  Wait(0.5f);
+  ExpectEachFrameAsWhole("the beings");
+}
+
+class DrawnInPartOnACanvas : public DrawnInPart {
+ protected:
+  DrawnInPartOnACanvas() : DrawnInPart(false) {}
+};
+
+TEST_F(DrawnInPartOnACanvas, TheMapAndASheetOverItLookAsDrawnWhole) {
   Start([](D_Main& fresh) { FillLateWorld(fresh, 200); });
   ChangeView();
   ExpectEachFrameAsWhole("the map");
