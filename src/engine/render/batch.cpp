@@ -21,8 +21,10 @@ namespace {
 constexpr float kLargeQuad = 128 * 128;
 // Of the quads' opaque parts, only so many of the largest are looked at to hide what lies beneath them.
 constexpr size_t kMostCovers = 8;
-// From this many pixels on, an upright quad is looked at for what it hides of what lies beneath it.
+// From this many pixels on, an upright quad is looked at for what it hides of what lies beneath it. It is no more
+// than kLargeQuad, which is looked at within.
 constexpr float kLeastHiding = 64 * 64;
+static_assert(kLeastHiding <= kLargeQuad);
 // Each quad is two triangles: a, b, c and a, c, d.
 constexpr int kQuadVertices = 6;
 // The ground is made of quads that cover together at least this share of the screen, counting each layer, and that
@@ -260,18 +262,20 @@ void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, 
     last = cutLast;
     across = {last.x, first.y};
     down = {first.x, last.y};
-    const Rect read{glm::min(source.min, source.max), glm::max(source.min, source.max)};
-    const bool opaque = region.opaque || (!region.solid.Empty() && region.solid.Contains(read));
-    if (covered >= kLargeQuad) {
-      // The opaque middle of a sliced picture hides what lies beneath it as a wholly opaque picture does.
-      state.blends = !opaque || color.a < 1 || blend != Blend::Normal;
-      state.filters = NeedsFilter(region.coordinates.Size() * Vec2(region.texture->Size()), glm::abs(span), first);
-    }
-    // Where it reads only opaque texels, a quad drawn as it stands sets its pixels whatever lies beneath, blended or
-    // not: so does the opaque inner part of a sliced picture's edge.
-    if (covered >= kLeastHiding && color.a >= 1 && blend == Blend::Normal) {
-      hides = opaque ? Rect{glm::min(first, last), glm::max(first, last)}
-                     : SolidPixels(first, last, source, region.solid.Intersection(read));
+    if (covered >= kLeastHiding) {
+      const Rect read{glm::min(source.min, source.max), glm::max(source.min, source.max)};
+      const bool opaque = region.opaque || (!region.solid.Empty() && region.solid.Contains(read));
+      if (covered >= kLargeQuad) {
+        // The opaque middle of a sliced picture hides what lies beneath it as a wholly opaque picture does.
+        state.blends = !opaque || color.a < 1 || blend != Blend::Normal;
+        state.filters = NeedsFilter(region.coordinates.Size() * Vec2(region.texture->Size()), glm::abs(span), first);
+      }
+      // Where it reads only opaque texels, a quad drawn as it stands sets its pixels whatever lies beneath, blended or
+      // not: so does the opaque inner part of a sliced picture's edge.
+      if (color.a >= 1 && blend == Blend::Normal) {
+        hides = opaque ? Rect{glm::min(first, last), glm::max(first, last)}
+                       : SolidPixels(first, last, source, region.solid.Intersection(read));
+      }
     }
   } else {
     const Rect bounds = toPixels.Bounds(area);
