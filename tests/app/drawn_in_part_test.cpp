@@ -34,6 +34,16 @@ class DrawnInPart : private Window, public GameTest {
     }
     EXPECT_GT(inPart, kFrames / 4) << screen;
   }
+
+  // The map of a late world, and then the sheet of its beings over it.
+  void ExpectTheMapAndASheetOverItAsWhole() {
+    Start([](D_Main& fresh) { FillLateWorld(fresh, 200); });
+    ChangeView();
+    ExpectEachFrameAsWhole("the map");
+    Tap("btn_npc");
+    Wait(0.5f);
+    ExpectEachFrameAsWhole("the beings");
+  }
 };
 
 TEST_F(DrawnInPart, TheUniverseAndADialogOverItLookAsDrawnWhole) {
@@ -52,28 +62,14 @@ TEST_F(DrawnInPart, ASheetOverTheUniverseLooksAsDrawnWhole) {
   ExpectEachFrameAsWhole("the roads");
 }
 
-TEST_F(DrawnInPart, TheMapAndASheetOverItLookAsDrawnWhole) {
-  Start([](D_Main& fresh) { FillLateWorld(fresh, 200); });
-  ChangeView();
-  ExpectEachFrameAsWhole("the map");
-  Tap("btn_npc");
-  Wait(0.5f);
-  ExpectEachFrameAsWhole("the beings");
-}
+TEST_F(DrawnInPart, TheMapAndASheetOverItLookAsDrawnWhole) { ExpectTheMapAndASheetOverItAsWhole(); }
 
 class DrawnInPartOnACanvas : public DrawnInPart {
  protected:
   DrawnInPartOnACanvas() : DrawnInPart(false) {}
 };
 
-TEST_F(DrawnInPartOnACanvas, TheMapAndASheetOverItLookAsDrawnWhole) {
-  Start([](D_Main& fresh) { FillLateWorld(fresh, 200); });
-  ChangeView();
-  ExpectEachFrameAsWhole("the map");
-  Tap("btn_npc");
-  Wait(0.5f);
-  ExpectEachFrameAsWhole("the beings");
-}
+TEST_F(DrawnInPartOnACanvas, TheMapAndASheetOverItLookAsDrawnWhole) { ExpectTheMapAndASheetOverItAsWhole(); }
 
 TEST_F(DrawnInPart, TheGuidesFirstStepLooksAsDrawnWhole) {
   Start([](D_Main& fresh) { fresh.guide = 0; });
