@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 
 #include "engine/scene/space.h"
 #include "engine/scene/stage.h"
@@ -107,7 +108,7 @@ TEST_F(AnimationTest, SlowEndlessMotionMovesInTheStagesSteps) {
   Node& once = Make(R"(<Node name="once"><Keyframes offset="0:0,0 10:100,0" ease="linear"/></Node>)");
   Node& dial = Make(R"(<Image name="dial" size="800"><AngleAnimal nSpeed="3"/></Image>)");
   Node& spinner = Make(R"(<Image name="spinner" size="100"><AngleAnimal nSpeed="360"/></Image>)");
-  // A pixel in five steps: it waits for four, the longest stride.
+  // A pixel in four steps or more: it waits for four, the longest stride.
   Node& drift = Make(R"(<Node name="drift"><Keyframes offset="0:0,0 10:30,0" ease="linear" loop="true"/></Node>)");
   // Just below a fade of the whole opacity, and 30 units, a second: a scale grows the node by its larger part.
   Node& fade = Make(R"(<Node name="fade"><Keyframes opacity="0:0.2 1:1" ease="linear" loop="true"/></Node>)");
@@ -129,13 +130,14 @@ TEST_F(AnimationTest, SlowEndlessMotionMovesInTheStagesSteps) {
     return moved;
   };
   EXPECT_THAT(moves(false), testing::ElementsAre(30, 30, 30, 30, 30, 30, 30, 30));
-  const std::vector<int> stepped = moves(true);
-  EXPECT_THAT(stepped,
-              testing::ElementsAre(15, 30, 30, 15, 30, testing::AllOf(testing::Ge(3), testing::Le(4)), 15, 15));
+  // The 30 frames make a second.
+  const int steps = static_cast<int>(std::lround(1 / Stage::kSlowMotionStep));
+  const auto strides = testing::AllOf(testing::Ge(steps / 4), testing::Le(steps / 4 + 1));
+  EXPECT_THAT(moves(true), testing::ElementsAre(steps, 30, 30, steps, 30, strides, steps, steps));
   // Together, the steps add up to the time that passed, or to the last stride.
   EXPECT_NEAR(slow.position.x, 20, 0.01);
   EXPECT_NEAR(once.position.x, 20, 0.01);
-  EXPECT_NEAR(drift.position.x, 6, 4 * 3 / 15.f);
+  EXPECT_NEAR(drift.position.x, 6, 4 * 3 * Stage::kSlowMotionStep);
 }
 
 TEST_F(AnimationTest, PulsesTurnAtTheirEnds) {

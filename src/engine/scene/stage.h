@@ -55,7 +55,7 @@ class Stage {
   // Endless motion that is slow on the screen, such as a turning globe or a drifting cloud, need not be drawn at every
   // frame. Where `stepsSlowMotion`, it moves in steps of kSlowMotionStep, all at once, so that a screen on which only
   // such motion runs is drawn at that rate; else at every frame, as a picture of any moment shows it.
-  static constexpr double kSlowMotionStep = 1.0 / 15;
+  static constexpr double kSlowMotionStep = 1.0 / 12;
   bool stepsSlowMotion = false;
   // How far slow motion moves in this frame: the frame's length, or the steps that it began.
   float SlowMotionSeconds() const { return slowMotionSeconds_; }
