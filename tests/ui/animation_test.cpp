@@ -110,16 +110,20 @@ TEST_F(AnimationTest, SlowEndlessMotionMovesInTheStagesSteps) {
   Node& spinner = Make(R"(<Image name="spinner" size="100"><AngleAnimal nSpeed="360"/></Image>)");
   // A pixel in four steps or more: it waits for four, the longest stride.
   Node& drift = Make(R"(<Node name="drift"><Keyframes offset="0:0,0 10:30,0" ease="linear" loop="true"/></Node>)");
+  // 0.6 of a pixel a step: two steps come nearer to a pixel than one.
+  Node& creep =
+      Make(fmt::format(R"(<Node name="creep"><Keyframes offset="0:0,0 10:{},0" ease="linear" loop="true"/></Node>)",
+                       6 / Stage::kSlowMotionStep));
   // Just below a fade of the whole opacity, and 30 units, a second: a scale grows the node by its larger part.
   Node& fade = Make(R"(<Node name="fade"><Keyframes opacity="0:0.2 1:1" ease="linear" loop="true"/></Node>)");
   Node& pulse =
       Make(R"(<Image name="pulse" size="40"><Keyframes scale="0:1 1:1.7" ease="linear" loop="true"/></Image>)");
   const auto moves = [&](bool steps) {
     stage.stepsSlowMotion = steps;
-    std::vector<int> moved(8);
+    std::vector<int> moved(9);
     const auto now = [&] {
-      return std::array{slow.position.x,    fast.position.x,  once.position.x, dial.rotation.z,
-                        spinner.rotation.z, drift.position.x, fade.tint.a,     pulse.scale.x};
+      return std::array{slow.position.x,  fast.position.x, once.position.x, dial.rotation.z, spinner.rotation.z,
+                        drift.position.x, fade.tint.a,     pulse.scale.x,   creep.position.x};
     };
     for (int frame = 0; frame < 30; ++frame) {
       const auto before = now();
@@ -129,11 +133,11 @@ TEST_F(AnimationTest, SlowEndlessMotionMovesInTheStagesSteps) {
     }
     return moved;
   };
-  EXPECT_THAT(moves(false), testing::ElementsAre(30, 30, 30, 30, 30, 30, 30, 30));
+  EXPECT_THAT(moves(false), testing::ElementsAre(30, 30, 30, 30, 30, 30, 30, 30, 30));
   // The 30 frames make a second.
   const int steps = static_cast<int>(std::lround(1 / Stage::kSlowMotionStep));
   const auto strides = testing::AllOf(testing::Ge(steps / 4), testing::Le(steps / 4 + 1));
-  EXPECT_THAT(moves(true), testing::ElementsAre(steps, 30, 30, steps, 30, strides, steps, steps));
+  EXPECT_THAT(moves(true), testing::ElementsAre(steps, 30, 30, steps, 30, strides, steps, steps, steps / 2));
   // Together, the steps add up to the time that passed, or to the last stride.
   EXPECT_NEAR(slow.position.x, 20, 0.01);
   EXPECT_NEAR(once.position.x, 20, 0.01);

@@ -113,8 +113,10 @@ float Stage::SlowMotionSecondsFor(const Node& node, float ownPerSecond, float& o
   }
   const float pixelsPerStep =
       ownPerSecond * scale * screenSize_.x / CanvasSize().x * static_cast<float>(kSlowMotionStep);
-  const int stride = pixelsPerStep > 1.f / kLongestStride ? static_cast<int>(1 / pixelsPerStep) : kLongestStride;
-  if (std::lround(slowMotionTime_ / kSlowMotionStep) % std::max(stride, 1) != 0) return 0;
+  // The stride whose move is nearest to a pixel.
+  const long stride =
+      pixelsPerStep > 1.f / kLongestStride ? std::max(std::lround(1 / pixelsPerStep), 1L) : kLongestStride;
+  if (std::lround(slowMotionTime_ / kSlowMotionStep) % stride != 0) return 0;
   return std::exchange(owed, 0.f);
 }
 

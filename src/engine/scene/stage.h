@@ -62,7 +62,7 @@ class Stage {
   // The time at the last step.
   double SlowMotionTime() const { return slowMotionTime_; }
   // Slow motion of at most `ownPerSecond` units of `node`'s own space a second goes in strides of whole steps, as many
-  // as move it about a pixel on the screen, and at most kLongestStride. Gives the seconds by which it moves in this
+  // as move it nearest to a pixel on the screen, and at most kLongestStride. Gives the seconds by which it moves in this
   // frame, and keeps in `owed` those of steps that passed within a stride.
   static constexpr int kLongestStride = 4;
   float SlowMotionSecondsFor(const Node& node, float ownPerSecond, float& owed) const;
