@@ -62,8 +62,8 @@ class Stage {
   // The time at the last step.
   double SlowMotionTime() const { return slowMotionTime_; }
   // Slow motion of at most `ownPerSecond` units of `node`'s own space a second goes in strides of whole steps, as many
-  // as move it nearest to a pixel on the screen, and at most kLongestStride. Gives the seconds by which it moves in this
-  // frame, and keeps in `owed` those of steps that passed within a stride.
+  // as move it nearest to a pixel on the screen, and at most kLongestStride. Gives the seconds by which it moves in
+  // this frame, and keeps in `owed` those of steps that passed within a stride.
   static constexpr int kLongestStride = 4;
   float SlowMotionSecondsFor(const Node& node, float ownPerSecond, float& owed) const;
   // Whether motion of so many degrees a second, or pixels on the canvas, or of opacity, is slow.
