@@ -610,9 +610,7 @@ int Batch::PrepareGround(Vec2 screen, bool whole) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  flipsRows_ = rowsFromTop;
-  Draw(screen, std::nullopt, 0, until);
-  flipsRows_ = false;
+  Draw(screen, std::nullopt, 0, until, rowsFromTop);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   ground_->vertices.assign(vertices_.begin(), vertices_.begin() + until);
   for (const Run& run : runs_) {
@@ -624,14 +622,14 @@ int Batch::PrepareGround(Vec2 screen, bool whole) {
   return steady;
 }
 
-void Batch::UseQuads(Vec2 screen, unsigned vertexArray) const {
+void Batch::UseQuads(Vec2 screen, unsigned vertexArray, bool rowsFromTop) const {
   glViewport(0, 0, ToInt(screen.x), ToInt(screen.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   shader_.Use();
   shader_.Set("screen", screen);
-  shader_.Set("rowsFromTop", flipsRows_ ? 1 : 0);
+  shader_.Set("rowsFromTop", rowsFromTop ? 1 : 0);
   glBindVertexArray(vertexArray);
 }
 
@@ -697,9 +695,9 @@ void Batch::Flush(Vec2 screen, bool whole, bool anew) {
   Discard();
 }
 
-void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int until) {
+void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int until, bool rowsFromTop) {
   const auto prepare = [&] {
-    UseQuads(screen, vertexArray_);
+    UseQuads(screen, vertexArray_, rowsFromTop);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   };
   if (!vertices_.empty()) {
@@ -749,7 +747,7 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int u
     (run.state.blends ? glEnable : glDisable)(GL_BLEND);
     (cut ? glEnable : glDisable)(GL_SCISSOR_TEST);
     if (cut) {
-      glScissor(ToInt(cut->min.x), ToInt(flipsRows_ ? cut->min.y : screen.y - cut->max.y), ToInt(cut->Size().x),
+      glScissor(ToInt(cut->min.x), ToInt(rowsFromTop ? cut->min.y : screen.y - cut->max.y), ToInt(cut->Size().x),
                 ToInt(cut->Size().y));
     }
     if (!within) {

@@ -123,12 +123,15 @@ class Batch {
   // Makes the ground again where its quads have changed and others have stayed for a while, unless the frame is drawn
   // `whole`. Returns how many of the frame's first quads it holds.
   int PrepareGround(Vec2 screen, bool whole);
-  // Sets the state that quads are drawn in, from `vertexArray`, but for blending and the scissor.
-  void UseQuads(Vec2 screen, unsigned vertexArray) const;
+  // Sets the state that quads are drawn in, from `vertexArray`, but for blending and the scissor; with the rows from
+  // the top, as a window's framebuffer runs them, or else from the foot, as one of ours does.
+  void UseQuads(Vec2 screen, unsigned vertexArray, bool rowsFromTop = false) const;
   // Draws the ground, within the scissor where that is on.
   void ShowGround(Vec2 screen) const;
-  // Every run in order, or those of its vertices from `from` until `until`, cut to `within` where that is given.
-  void Draw(Vec2 screen, const std::optional<Rect>& within, int from = 0, int until = std::numeric_limits<int>::max());
+  // Every run in order, or those of its vertices from `from` until `until`, cut to `within` where that is given; with
+  // the rows as UseQuads runs them.
+  void Draw(Vec2 screen, const std::optional<Rect>& within, int from = 0, int until = std::numeric_limits<int>::max(),
+            bool rowsFromTop = false);
 
   Shader shader_{"quad"};
   unsigned vertexArray_ = 0;
@@ -159,9 +162,6 @@ class Batch {
   int hidden_ = 0;
   const Raw* drawing_ = nullptr;
   Rect drawingWithin_;  // the part of the screen that the raw draw is drawn in
-  // While the ground is drawn with its rows from the top, as a window's framebuffer runs them, where one of ours runs
-  // them from the foot.
-  bool flipsRows_ = false;
 };
 
 }  // namespace quillon
