@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -31,6 +33,10 @@ using Clock = std::chrono::steady_clock;
 constexpr float kLongestFrame = 1 / 3.f;
 constexpr int kFallbackFrameRate = 60;
 constexpr glm::ivec2 kSmallestWindow{180, 320};
+// Mesa's software renderer draws with a thread for each core. Past ten, the frames of this game, most of which change
+// a part of the screen, spend more of a core waking those threads and waiting on them than they gain, and ten still
+// draw a whole new screen within a frame's time.
+constexpr unsigned kMostRendererThreads = 10;
 
 [[noreturn]] void FailOnGraphics() {
   Fail("no OpenGL ES 3 context ({}): install the packages libgles2, libegl1 and libgl1-mesa-dri", SDL_GetError());
@@ -49,6 +55,10 @@ class Video {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    // Read when the renderer starts, which may be as soon as the video opens; a number set by the player stands.
+    if (std::thread::hardware_concurrency() > kMostRendererThreads) {
+      setenv("LP_NUM_THREADS", std::to_string(kMostRendererThreads).c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       Fail("cannot open a window ({}): start the game from a desktop session", SDL_GetError());
     }
