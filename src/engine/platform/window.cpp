@@ -34,8 +34,8 @@ constexpr float kLongestFrame = 1 / 3.f;
 constexpr int kFallbackFrameRate = 60;
 constexpr glm::ivec2 kSmallestWindow{180, 320};
 // Mesa's software renderer draws with a thread for each core. Past ten, the frames of this game, most of which change
-// a part of the screen, spend more of a core waking those threads and waiting on them than they gain, and ten still
-// draw a whole new screen within a frame's time.
+// a part of the screen, spend more of a core waking those threads and waiting on them than they gain, and ten draw a
+// whole new screen nearly as fast.
 constexpr unsigned kMostRendererThreads = 10;
 
 [[noreturn]] void FailOnGraphics() {
