@@ -633,6 +633,18 @@ TEST_F(SpriteStockTest, GivesBackTheRoomOfWhatIsTakenOrFailedAndOrdersATakenPict
   for (size_t i = 1; i < 8; ++i) EXPECT_TRUE(TakenFromStock(i)) << i;
 }
 
+TEST_F(SpriteStockTest, ASmallerCopyIsHalvedFromTheStockedOneWhichStays) {
+  Write(1);
+  const SpriteStock::Pixels decoded = SpriteStock().Take(sprites[1], 2);
+  OrderAndAwait({0});
+  const SpriteStock::Pixels smaller = stock.Take(sprites[0], 2);
+  EXPECT_EQ(smaller.halvings, 2);
+  EXPECT_EQ(smaller.texels.size, glm::ivec2(kSide / 4));
+  EXPECT_EQ(smaller.texels.values, decoded.texels.values) << "as if decoded at that size";
+  EXPECT_TRUE(smaller.opaque);
+  EXPECT_TRUE(TakenFromStock(0)) << "the stocked copy stays whole";
+}
+
 TEST_F(SpriteStockTest, APictureThatIsBeingDrawnIsOrderedBeyondTheRoom) {
   OrderAndAwait({0, 1, 2, 3, 4, 5, 6, 7});
   EXPECT_FALSE(stock.OnItsWay(sprites[0], 0)) << "it is in the stock";

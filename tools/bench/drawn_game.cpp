@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "driver/late_world.h"
+#include "engine/platform/memory.h"
 #include "engine/scene/stage.h"
 
 namespace quillon {
@@ -16,6 +17,7 @@ Milliseconds TimeOf(const std::function<void()>& work) {
 }
 
 DrawnGame::DrawnGame(benchmark::State& state) : Window({.offscreen = true, .drawsInPlace = true}) {
+  KeepFreedMemory();  // as the game does
   SetErrorObserver([&state](std::string_view message) { state.SkipWithError(std::string(message).c_str()); });
 }
 

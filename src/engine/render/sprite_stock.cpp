@@ -28,18 +28,28 @@ double Bytes(const Sprite& sprite, int halvings) {
   return std::ldexp(static_cast<double>(sprite.size.x) * sprite.size.y * Picture::kChannels, -2 * halvings);
 }
 
-SpriteStock::Pixels Shrunk(SpriteStock::Pixels pixels, int halvings) {
+// Halved until it has been halved `halvings` times.
+void Shrink(SpriteStock::Pixels& pixels, int halvings) {
   for (; pixels.halvings < halvings; ++pixels.halvings) {
     if (std::min(pixels.texels.size.x, pixels.texels.size.y) > 1) pixels.texels = pixels.texels.Halved();
   }
   pixels.solid = pixels.texels.SolidPart();
+}
+
+// A smaller copy of a stocked picture, halved from where it lies rather than from a copy of it.
+SpriteStock::Pixels Shrunk(const SpriteStock::Pixels& larger, int halvings) {
+  SpriteStock::Pixels pixels{.opaque = larger.opaque, .halvings = larger.halvings + 1};
+  const bool halves = std::min(larger.texels.size.x, larger.texels.size.y) > 1;
+  pixels.texels = halves ? larger.texels.Halved() : larger.texels;
+  Shrink(pixels, halvings);
   return pixels;
 }
 
 SpriteStock::Pixels Decode(const Sprite& sprite, int halvings) {
   SpriteStock::Pixels pixels{Texels::Load(sprite)};
   pixels.opaque = pixels.texels.IsOpaque();
-  return Shrunk(std::move(pixels), halvings);
+  Shrink(pixels, halvings);
+  return pixels;
 }
 
 // None if the file is damaged: Take meets the error again, on the thread that can report it. On a helper thread, the
