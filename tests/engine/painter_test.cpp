@@ -633,16 +633,23 @@ TEST_F(SpriteStockTest, GivesBackTheRoomOfWhatIsTakenOrFailedAndOrdersATakenPict
   for (size_t i = 1; i < 8; ++i) EXPECT_TRUE(TakenFromStock(i)) << i;
 }
 
+// Where the frame takes it, or halved beforehand with the rest that a frame lacks.
 TEST_F(SpriteStockTest, ASmallerCopyIsHalvedFromTheStockedOneWhichStays) {
-  Write(1);
-  const SpriteStock::Pixels decoded = SpriteStock().Take(sprites[1], 2);
-  OrderAndAwait({0});
-  const SpriteStock::Pixels smaller = stock.Take(sprites[0], 2);
-  EXPECT_EQ(smaller.halvings, 2);
-  EXPECT_EQ(smaller.texels.size, glm::ivec2(kSide / 4));
-  EXPECT_EQ(smaller.texels.values, decoded.texels.values) << "as if decoded at that size";
-  EXPECT_TRUE(smaller.opaque);
-  EXPECT_TRUE(TakenFromStock(0)) << "the stocked copy stays whole";
+  Write(3);
+  const SpriteStock::Pixels decoded = SpriteStock().Take(sprites[3], 2);
+  OrderAndAwait({0, 1, 2});
+  const std::vector<SpriteStock::Wanted> lacking{{&sprites[1], 2}, {&sprites[2], 1}, {&sprites[2], 2}};
+  stock.Prepare(lacking);
+  for (const auto& [sprite, halvings] : {std::pair{0, 2}, {1, 2}, {2, 1}, {2, 2}}) {
+    const SpriteStock::Pixels smaller = stock.Take(sprites[sprite], halvings);
+    EXPECT_EQ(smaller.halvings, halvings) << sprite;
+    EXPECT_EQ(smaller.texels.size, glm::ivec2(kSide >> halvings)) << sprite;
+    if (halvings == 2) {
+      EXPECT_EQ(smaller.texels.values, decoded.texels.values) << "as if decoded at that size";
+    }
+    EXPECT_TRUE(smaller.opaque);
+  }
+  for (const size_t sprite : {0, 1, 2}) EXPECT_TRUE(TakenFromStock(sprite)) << "the stocked copy stays whole";
 }
 
 TEST_F(SpriteStockTest, APictureThatIsBeingDrawnIsOrderedBeyondTheRoom) {

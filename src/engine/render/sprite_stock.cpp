@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -143,13 +144,28 @@ void SpriteStock::Order(std::span<const Wanted> sprites, double room) {
 }
 
 void SpriteStock::Prepare(std::span<const Wanted> wanted) {
-  std::vector<Wanted> work = Lacking(wanted);
-  if (work.size() < 2) return;
-  std::vector<std::optional<Pixels>> decoded(work.size());
-  ShareOut(work.size(), ThreadsFor(work.size(), kMostThreads), [&](size_t index, size_t thread) {
-    decoded[index] = TryDecode(*work[index].first, work[index].second, thread != 0);
+  halved_.clear();
+  const std::vector<Wanted> lacking = Lacking(wanted);
+  std::vector<Wanted> smaller;
+  for (const Wanted& item : std::set<Wanted>(wanted.begin(), wanted.end())) {
+    const auto stocked = shelf_.find(item.first);
+    if (stocked != shelf_.end() && stocked->second.halvings < item.second) smaller.push_back(item);
+  }
+  const size_t count = lacking.size() + smaller.size();
+  if (count < 2) return;
+  std::vector<std::optional<Pixels>> decoded(lacking.size());
+  std::vector<Pixels> halved(smaller.size());
+  ShareOut(count, ThreadsFor(count, kMostThreads), [&](size_t index, size_t thread) {
+    if (index < lacking.size()) {
+      decoded[index] = TryDecode(*lacking[index].first, lacking[index].second, thread != 0);
+      return;
+    }
+    index -= lacking.size();
+    halved[index] = Shrunk(shelf_.at(smaller[index].first), smaller[index].second);
+    if (thread != 0) SDL_TLSCleanup();
   });
-  Keep(work, decoded);
+  Keep(lacking, decoded);
+  for (size_t index = 0; index < smaller.size(); ++index) halved_.emplace(smaller[index], std::move(halved[index]));
 }
 
 std::vector<SpriteStock::Wanted> SpriteStock::Lacking(std::span<const Wanted> wanted) {
@@ -183,6 +199,9 @@ void SpriteStock::Keep(std::span<const Wanted> sprites, std::span<std::optional<
 
 SpriteStock::Pixels SpriteStock::Take(const Sprite& sprite, int halvings) {
   Receive();
+  if (const auto halved = halved_.find({&sprite, halvings}); halved != halved_.end()) {
+    return std::move(halved_.extract(halved).mapped());
+  }
   const auto stocked = shelf_.find(&sprite);
   if (stocked == shelf_.end() || stocked->second.halvings > halvings) return Decode(sprite, halvings);
   if (stocked->second.halvings < halvings) return Shrunk(stocked->second, halvings);

@@ -40,8 +40,9 @@ class SpriteStock {
   // cannot be ordered: it is small, or could not be decoded before.
   bool OnItsWay(const Sprite& sprite, int halvings);
 
-  // Decodes the small sprites of `wanted` that the stock lacks, on as many threads as help, and waits for them. A
-  // sprite that fails is passed over, for Take to meet its error again.
+  // Decodes the small sprites of `wanted` that the stock lacks, and halves those that it holds larger, on as many
+  // threads as help, and waits for them. A sprite that fails is passed over, for Take to meet its error again. The
+  // halved copies wait for Take until the next call.
   void Prepare(std::span<const Wanted> wanted);
   // What Prepare would decode: the small sprites of `wanted` that the stock lacks, each once, at its largest size,
   // the largest first.
@@ -64,6 +65,7 @@ class SpriteStock {
   void Order(std::span<const Wanted> sprites, double room);
 
   Shelf shelf_;
+  std::map<Wanted, Pixels> halved_;       // by Prepare, for Take
   std::map<const Sprite*, int> ordered_;  // and the fewest halvings ordered
   std::vector<Wanted> underWay_;
   // Of the ordered copies on the shelf and under way, small and large, each in a room of its own.
