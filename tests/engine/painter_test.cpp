@@ -424,6 +424,59 @@ TEST_F(PainterTest, ARawDrawOfTheSameKeyInTheSamePlaceIsNotDrawnAgain) {
   EXPECT_TRUE(window.Draw(stage, false));
 }
 
+// Draws blue in its top left corner, a quarter of its width and half its height, which is the one part that it tells,
+// and the same in every frame.
+struct CornerBlue : Behaviour {
+  void Draw(Painter& painter, const Placement& placement) override {
+    const Rect corner{{0, 0}, placement.size * Vec2(0.25f, 0.5f)};
+    painter.DrawRaw(placement, {&corner, 1},
+                    [this](Vec2 pixels) {
+                      ++draws;
+                      std::array<GLint, 4> view{};
+                      std::array<GLint, 4> cut{};
+                      glGetIntegerv(GL_VIEWPORT, view.data());
+                      glGetIntegerv(GL_SCISSOR_BOX, cut.data());
+                      const glm::ivec2 corner(pixels * Vec2(0.25f, 0.5f));
+                      const int width = corner.x;
+                      const int height = corner.y;
+                      const int left = std::max(view[0], cut[0]);
+                      const int bottom = std::max(view[1] + view[3] - height, cut[1]);
+                      const int right = std::min(view[0] + width, cut[0] + cut[2]);
+                      const int top = std::min(view[1] + view[3], cut[1] + cut[3]);
+                      if (right <= left || top <= bottom) return;
+                      glScissor(left, bottom, right - left, top - bottom);
+                      glClearColor(0, 0, 1, 1);
+                      glClear(GL_COLOR_BUFFER_BIT);
+                    },
+                    {&kKey, 1});
+  }
+  static constexpr uint64_t kKey = 7;
+  int draws = 0;
+};
+
+// A part of the frame that a raw draw's box reaches, but none of its parts, is drawn without it, and looks the same.
+TEST_F(PainterTest, ARawDrawIsLeftOutWhereNoneOfItsPartsReaches) {
+  stage.registry.Add<CornerBlue>();
+  Show(R"(<CornerBlue name="raw" at="100 100" size="400 200"/>
+          <Image name="star" color="#FF0" at="400 110" size="20 20"/>)");
+  CornerBlue& raw = stage.Root().Get<CornerBlue>("all/raw");
+  Node& star = stage.Root().Child("all/star");
+  // The first frame after those drawn whole is drawn whole too, into the canvas that then holds it.
+  window.Draw(stage, false);
+  star.position.x += 10;
+  window.Draw(stage, false);
+  const std::pair<std::string_view, float> moves[] = {{"beside the corner", 440}, {"into the corner", 110}};
+  for (const auto& [move, x] : moves) {
+    const int draws = raw.draws;
+    star.position.x = x;
+    const Painter::Tally before = window.Counted();
+    EXPECT_TRUE(window.Draw(stage, false));
+    EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << move;
+    EXPECT_EQ(raw.draws > draws, x < 150) << move;
+    EXPECT_TRUE(ShowsAsDrawnWhole()) << move;
+  }
+}
+
 // The middle of a sliced picture hides what lies beneath it, as a wholly opaque one does, and so do the opaque inner
 // parts of its edges, which are drawn blended for their clear rim: what changes beneath them alone is not drawn again.
 // Beneath the rim, it is. The picture looks the same.
