@@ -29,19 +29,21 @@ double Bytes(const Sprite& sprite, int halvings) {
   return std::ldexp(static_cast<double>(sprite.size.x) * sprite.size.y * Picture::kChannels, -2 * halvings);
 }
 
+// A picture one pixel across stays as it is.
+Texels HalvedOnce(const Texels& texels) {
+  return std::min(texels.size.x, texels.size.y) > 1 ? texels.Halved() : texels;
+}
+
 // Halved until it has been halved `halvings` times.
 void Shrink(SpriteStock::Pixels& pixels, int halvings) {
-  for (; pixels.halvings < halvings; ++pixels.halvings) {
-    if (std::min(pixels.texels.size.x, pixels.texels.size.y) > 1) pixels.texels = pixels.texels.Halved();
-  }
+  for (; pixels.halvings < halvings; ++pixels.halvings) pixels.texels = HalvedOnce(pixels.texels);
   pixels.solid = pixels.texels.SolidPart();
 }
 
 // A smaller copy of a stocked picture, halved from where it lies rather than from a copy of it.
 SpriteStock::Pixels Shrunk(const SpriteStock::Pixels& larger, int halvings) {
-  SpriteStock::Pixels pixels{.opaque = larger.opaque, .halvings = larger.halvings + 1};
-  const bool halves = std::min(larger.texels.size.x, larger.texels.size.y) > 1;
-  pixels.texels = halves ? larger.texels.Halved() : larger.texels;
+  SpriteStock::Pixels pixels{
+      .texels = HalvedOnce(larger.texels), .opaque = larger.opaque, .halvings = larger.halvings + 1};
   Shrink(pixels, halvings);
   return pixels;
 }
