@@ -711,9 +711,9 @@ void Batch::Draw(Vec2 screen, const std::optional<Rect>& within, int from, int u
     if (run.first >= until) break;
     if (run.raw >= 0) {
       const Raw& raw = raws_[run.raw];
-      // What it draws lies within its parts.
+      // What it draws lies within its parts, and they within what it shows.
       const auto reached = [&](const RawPart& part) { return !part.rect.Intersection(everywhere).Empty(); };
-      if (raw.shown.Intersection(everywhere).Empty() || !std::ranges::any_of(raw.parts, reached)) continue;
+      if (!std::ranges::any_of(raw.parts, reached)) continue;
       ++drawn_.draws;
       // A raw draw finds GL as it would after a whole flush.
       glDisable(GL_SCISSOR_TEST);
