@@ -71,6 +71,33 @@ TEST_F(EffectsTest, CloudsDriftForEverWithoutLeavingTheField) {
   for (const Node* each : field.Children()) EXPECT_NEAR(WorldPosition(*each).z, 50, 50);
 }
 
+// Where the stage steps slow motion, a field that drifts less than a pixel a step moves in strides of whole steps that
+// come nearest to a pixel: here two thirds of a pixel a step, and so every other step.
+TEST_F(EffectsTest, ASlowFieldDriftsInStridesOfAboutAPixel) {
+  Node& field = Make(R"(<Node name="far" scale="0.08"><Node name="cloud" active="false"/>
+                          <CloudsGenerator name="field" active="false" Prefabs="../cloud" Density="5"/></Node>)")
+                    .Child("far")
+                    .Child("field");
+  Picture& map = field.Get<CloudsGenerator>().HeightMap = Picture(2, 1);
+  map.SetPixel(0, 0, {0, 1, 0.5f});
+  field.SetActive(true);
+  ASSERT_GT(field.ChildCount(), 0);
+  const Node& cloud = field.ChildAt(field.ChildCount() - 1);
+  stage.stepsSlowMotion = true;
+  const int steps = static_cast<int>(std::lround(1 / Stage::kSlowMotionStep));
+  const float start = WorldPosition(cloud).z;
+  int moves = 0;
+  // Half a second.
+  for (int frame = 0; frame < 30; ++frame) {
+    const float before = WorldPosition(cloud).z;
+    stage.Step(1 / 60.f);
+    moves += WorldPosition(cloud).z != before;
+  }
+  EXPECT_EQ(moves, steps / 4);
+  // By all the steps that passed, 100 units of its own a second.
+  EXPECT_NEAR(WorldPosition(cloud).z, start - 4, 0.01f);
+}
+
 TEST_F(EffectsTest, AVolumeDrawsEachSliceAloneAndOnceMoreInstanced) {
   const Node& camera = Make(R"(<CloudsVolume name="volume" at="0 1000 0"/>)");
   stage.Step(0.1f);

@@ -63,8 +63,8 @@ void CloudsGenerator::TryCloud(float x, float z) {
 void CloudsGenerator::OnFrame(float /*seconds*/) {
   const float length = EndPos.z - StartPos.z;
   const float before = drift_;
-  // A slow drift, in the stage's steps of slow motion.
-  drift_ += kDriftSpeed * Stage::Current().SlowMotionSeconds();
+  // A slow drift, in strides of the stage's steps of slow motion that move it about a pixel.
+  drift_ += kDriftSpeed * Stage::Current().SlowMotionSecondsFor(node(), kDriftSpeed, owed_);
   // After each whole length the node steps back and the clouds step forward, so that no number grows.
   const float laps = length > 0 ? std::floor(drift_ / length) * length : 0;
   drift_ -= laps;

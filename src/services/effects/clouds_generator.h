@@ -29,6 +29,7 @@ class CloudsGenerator : public Behaviour {
 
   std::vector<Handle<Node>> clouds_;
   float drift_ = 0;  // how far the node is from where it began
+  float owed_ = 0;   // the seconds of slow motion that it has not yet moved by
 };
 
 }  // namespace quillon
