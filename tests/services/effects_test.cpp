@@ -24,11 +24,12 @@ class EffectsTest : public testing::Test {
     return stage.InstantiateText(fmt::format(R"(<Camera name="camera">{}</Camera>)", nodes), stage.Root());
   }
 
-  // Over a map whose left half has the colour `left`, and whose right half is black.
-  Node& Field(std::string_view attributes, Color left = {0, 1, 0.5f}) {
-    Node& field = Make(fmt::format(R"(<Node name="cloud" active="false"/>
-                                      <CloudsGenerator name="field" active="false" {}/>)",
-                                   attributes))
+  // Over a map whose left half has the colour `left`, and whose right half is black, in a node of that `scale`.
+  Node& Field(std::string_view attributes, Color left = {0, 1, 0.5f}, float scale = 1) {
+    Node& field = Make(fmt::format(R"(<Node name="far" scale="{}"><Node name="cloud" active="false"/>
+                                      <CloudsGenerator name="field" active="false" {}/></Node>)",
+                                   scale, attributes))
+                      .Child("far")
                       .Child("field");
     Picture& map = field.Get<CloudsGenerator>().HeightMap = Picture(2, 1);
     map.SetPixel(0, 0, left);
@@ -74,13 +75,7 @@ TEST_F(EffectsTest, CloudsDriftForEverWithoutLeavingTheField) {
 // Where the stage steps slow motion, a field that drifts less than a pixel a step moves in strides of whole steps that
 // come nearest to a pixel: here two thirds of a pixel a step, and so every other step.
 TEST_F(EffectsTest, ASlowFieldDriftsInStridesOfAboutAPixel) {
-  Node& field = Make(R"(<Node name="far" scale="0.08"><Node name="cloud" active="false"/>
-                          <CloudsGenerator name="field" active="false" Prefabs="../cloud" Density="5"/></Node>)")
-                    .Child("far")
-                    .Child("field");
-  Picture& map = field.Get<CloudsGenerator>().HeightMap = Picture(2, 1);
-  map.SetPixel(0, 0, {0, 1, 0.5f});
-  field.SetActive(true);
+  const Node& field = Field(R"(Prefabs="../cloud" Density="5")", {0, 1, 0.5f}, 0.08f);
   ASSERT_GT(field.ChildCount(), 0);
   const Node& cloud = field.ChildAt(field.ChildCount() - 1);
   stage.stepsSlowMotion = true;
