@@ -19,6 +19,9 @@ class DrawnInPart : private Window, public GameTest {
     Draw(Stage::Current(), false);
   }
 
+  // The parts of frames drawn so far over a copy of what lies beneath their last quads.
+  uint64_t Lidded() const { return Counted().lidded; }
+
   // Plays on for a while, and compares each frame drawn in part with the same drawn whole.
   void ExpectEachFrameAsWhole(std::string_view screen) {
     constexpr int kFrames = 40;
@@ -74,7 +77,11 @@ TEST_F(DrawnInPartOnACanvas, TheMapAndASheetOverItLookAsDrawnWhole) { ExpectTheM
 TEST_F(DrawnInPart, TheGuidesFirstStepLooksAsDrawnWhole) {
   Start([](D_Main& fresh) { fresh.guide = 0; });
   Wait(2);
+  const uint64_t lidded = Lidded();
   ExpectEachFrameAsWhole("the guide's first step");
+  // Between the globe's steps, the hand and the ring round 「进入世界」 are drawn over a copy of what lies beneath
+  // them.
+  EXPECT_GT(Lidded(), lidded + 10);
 }
 
 }  // namespace

@@ -328,6 +328,42 @@ TEST_F(PainterTest, WhatStaysBeneathIsCopiedAndLooksAsDrawnAnew) {
   EXPECT_EQ(step("the moved hill has stayed"), 2);
 }
 
+// Where only a frame's last quads change, as a pointer that moves over a still screen while something else moves
+// elsewhere, they are drawn over a copy of what lies beneath them there, which looks as a frame drawn anew. When what
+// lies beneath them changes, the copy is drawn again.
+TEST_F(PainterTest, WhatLiesBeneathTheLastQuadsIsCopiedWhereOnlyTheyChange) {
+  Show(R"(<Image name="sky" color="#204060" size="1080 1920"/>
+          <Image name="bar" color="#806040" size="1080 300"/>
+          <Image name="button" color="#C0402080" at="600 60" size="300 120"/>
+          <Image name="spark" color="#FF0" at="100 1400" size="40 40"/>
+          <Image name="ring" color="#FFE0A0C0" at="620 40" size="200 200"/>
+          <Image name="hand" color="#FFFFFF" at="700 120" size="60 80"/>)");
+  Node& button = stage.Root().Child("all/button");
+  Node& spark = stage.Root().Child("all/spark");
+  Node& ring = stage.Root().Child("all/ring");
+  Node& hand = stage.Root().Child("all/hand");
+  const auto step = [&](std::string_view what) {
+    spark.position.x += 20;
+    ring.SetSize(ring.Size() + Vec2(4));
+    hand.position.y += 3;
+    const Painter::Tally before = window.Counted();
+    window.Draw(stage, false);
+    EXPECT_EQ(window.Counted().drawnWhole, before.drawnWhole) << what;
+    EXPECT_TRUE(ShowsAsDrawnWhole()) << what;
+    return window.Counted().lidded - before.lidded;
+  };
+  spark.position.y += 10;
+  window.Draw(stage, false);
+  EXPECT_EQ(step("the pointer moves"), 0u);
+  EXPECT_EQ(step("the pointer has moved once before"), 1u) << "made where two frames in a row wish for it";
+  EXPECT_EQ(step("from the lid"), 1u);
+  EXPECT_EQ(step("from the lid again"), 1u);
+  button.tint.a = 0.5f;
+  EXPECT_EQ(step("the button beneath fades"), 0u);
+  step("the faded button has stayed");
+  EXPECT_EQ(step("from the lid made again"), 1u);
+}
+
 TEST_F(PainterTest, WhatChangesBeneathAnOpaqueQuadIsDrawnOnlyWhereItShows) {
   Show(R"(<Image name="ring" color="#F00" at="300 300" size="400 400"/>
           <Image name="sheet" color="#0F0" at="340 340" size="600 600"/>)");

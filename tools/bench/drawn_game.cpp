@@ -101,6 +101,7 @@ void DrawnGame::Measure(benchmark::State& state) {
   state.counters["blended"] = after.blendedPixels / kScreen;
   state.counters["hidden"] = after.hidden;
   state.counters["grounded"] = after.grounded;
+  state.counters["lidded"] = inPart > 0 ? static_cast<double>(after.lidded - before.lidded) / inPart : 0;
   state.counters["texels_per_frame"] = static_cast<double>(after.texelsWritten - before.texelsWritten) / frames;
 }
 

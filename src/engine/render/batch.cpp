@@ -45,6 +45,10 @@ constexpr size_t kMostPieces = 16;
 // Quads of a run that a part of the screen does not reach are drawn all the same where they lie between others that it
 // reaches, up to so many in a row, as one draw costs more.
 constexpr int kLongestGap = 8;
+// A lid is kept beneath at most so many of a frame's last quads, and reaches so many pixels beyond where the two frames
+// that wished for it changed, for what moves there to stay within it.
+constexpr int kMostLidQuads = 64;
+constexpr float kLidMargin = 16;
 
 // The whole pixels of an upright quad from `first` to `last`, which shows `source`, that read within `solid`.
 Rect SolidPixels(Vec2 first, Vec2 last, const Rect& source, const Rect& solid) {
@@ -180,8 +184,9 @@ uint32_t Premultiplied(Color color, Blend blend) {
 
 }  // namespace
 
-struct Batch::Ground {
-  explicit Ground(glm::ivec2 size) : texture(size) {
+// A texture to draw into.
+struct Batch::Canvas {
+  explicit Canvas(glm::ivec2 size) : texture(size) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     glGenFramebuffers(1, &framebuffer);
@@ -190,19 +195,37 @@ struct Batch::Ground {
     complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
   }
-  Ground(const Ground&) = delete;
-  Ground& operator=(const Ground&) = delete;
-  ~Ground() { glDeleteFramebuffers(1, &framebuffer); }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  ~Canvas() { glDeleteFramebuffers(1, &framebuffer); }
 
   Texture texture;
   GLuint framebuffer = 0;
   bool complete = false;
-  // What it holds: the first quads of a frame, and the runs that draw them, the last cut short where they end. A
-  // texture let go since may have been followed by another at the same place.
+  // Whose rows it runs, as a window's framebuffer from the top or from the foot as one of our own does, and the count
+  // of textures let go when it was drawn: one let go since may have been followed by another at the same place.
+  bool rowsFromTop = false;
+  uint64_t texturesLetGo = 0;
+};
+
+struct Batch::Ground {
+  explicit Ground(glm::ivec2 size) : canvas(size) {}
+
+  Canvas canvas;
+  // What it holds: the first quads of a frame, and the runs that draw them, the last cut short where they end.
   std::vector<Vertex> vertices;
   std::vector<Run> runs;
-  uint64_t texturesLetGo = 0;
-  bool rowsFromTop = false;  // as a window's framebuffer runs them, or from the foot as one of our own does
+};
+
+struct Batch::Lid {
+  explicit Lid(glm::ivec2 size) : canvas(size) {}
+
+  Canvas canvas;
+  // What it holds: within `area`, all but the last `top` quads of a frame, which `beneath` tells.
+  Rect area;
+  int top = 0;
+  uint64_t beneath = 0;
+  bool valid = false;
 };
 
 Batch::Batch() {
@@ -219,7 +242,10 @@ Batch::Batch() {
   glGenBuffers(1, &buffer_);
   glGenVertexArrays(1, &groundArray_);
   glGenBuffers(1, &groundBuffer_);
-  for (const auto& [array, buffer] : {std::pair{vertexArray_, buffer_}, std::pair{groundArray_, groundBuffer_}}) {
+  glGenVertexArrays(1, &lidArray_);
+  glGenBuffers(1, &lidBuffer_);
+  for (const auto& [array, buffer] :
+       {std::pair{vertexArray_, buffer_}, std::pair{groundArray_, groundBuffer_}, std::pair{lidArray_, lidBuffer_}}) {
     glBindVertexArray(array);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     describe(0, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -235,6 +261,8 @@ Batch::~Batch() {
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteBuffers(1, &groundBuffer_);
   glDeleteVertexArrays(1, &groundArray_);
+  glDeleteBuffers(1, &lidBuffer_);
+  glDeleteVertexArrays(1, &lidArray_);
 }
 
 void Batch::Add(const Affine& toPixels, const Rect& area, const Region& region, Color color, Blend blend,
@@ -421,6 +449,8 @@ void Batch::Settle(Vec2 screen) {
 // quad has changed, a pixel shows what it showed, as long as the quads that are in both frames come in the same order.
 void Batch::FindDamage(Vec2 screen) {
   damage_.clear();
+  changes_.clear();
+  lidWish_.reset();
   whole_ = false;
   // The quads of each frame as numbers, which tell the same quad drawn in the same way by the same number.
   const auto keysOf = [](const std::vector<Vertex>& vertices, const std::vector<Run>& runs) {
@@ -448,7 +478,8 @@ void Batch::FindDamage(Vec2 screen) {
     }
     return keys;
   };
-  const std::vector<uint64_t> keys = keysOf(vertices_, runs_);
+  keys_ = keysOf(vertices_, runs_);
+  const std::vector<uint64_t>& keys = keys_;
   const std::vector<uint64_t> lastKeys = keysOf(lastVertices_, lastRuns_);
   const auto quadsOf = [](const std::vector<Run>& runs, const auto& visit) {
     for (const Run& run : runs) {
@@ -458,9 +489,10 @@ void Batch::FindDamage(Vec2 screen) {
   // Marks the quads of one frame that the other has too, and notes the rest as damage.
   // What changed beneath an opaque quad that lies above it in its own frame shows that quad in both, or else that quad
   // changed too and is damage itself.
-  const auto changed = [this](const Rect& bounds, const Above& above, int quad) {
+  const auto changed = [this](const Rect& bounds, const Above& above, int quad, int quads) {
     const std::vector<Rect> pieces = Uncovered(bounds, above.covers[above.ofQuad[quad]]);
     damage_.insert(damage_.end(), pieces.begin(), pieces.end());
+    changes_.push_back({bounds, quads - quad});
   };
   const auto compare = [&](const std::vector<Vertex>& vertices, const std::vector<Run>& runs, const Above& above,
                            const std::vector<uint64_t>& own, const std::vector<uint64_t>& other) {
@@ -473,7 +505,7 @@ void Batch::FindDamage(Vec2 screen) {
         --found->second;
         shared.push_back(key);
       } else {
-        changed(BoundsOf(vertices, first), above, first / kQuadVertices);
+        changed(BoundsOf(vertices, first), above, first / kQuadVertices, Count(vertices) / kQuadVertices);
       }
     });
     return shared;
@@ -493,7 +525,10 @@ void Batch::FindDamage(Vec2 screen) {
         same = !matched[other] && (*others)[other] == part;
         if (same) matched[other] = true;
       }
-      if (!same) damage_.push_back(part.rect);
+      if (!same) {
+        damage_.push_back(part.rect);
+        changes_.push_back({part.rect, std::numeric_limits<int>::max()});
+      }
     }
   };
   size_t index = 0;
@@ -528,6 +563,7 @@ void Batch::FindDamage(Vec2 screen) {
   float area = 0;
   for (const Rect& rect : damage_) area += rect.Area();
   whole_ = area > kMostDamagedShare * screenRect.Area();
+  if (!whole_) lidWish_ = FindLidWish();
 }
 
 int Batch::SameFirstQuads(const std::vector<Vertex>& vertices, const std::vector<Run>& runs,
@@ -580,8 +616,8 @@ int Batch::PrepareGround(Vec2 screen, bool whole) {
   // What the ground holds is of use while it is of this screen and of a framebuffer whose rows run as its own do, its
   // textures hold what they held, and the frame begins with all of its quads.
   const auto holds = [&] {
-    return ground_ && ground_->texture.Size() == pixels && ground_->rowsFromTop == rowsFromTop &&
-           ground_->texturesLetGo == Texture::TexturesLetGo() && !ground_->vertices.empty() &&
+    return ground_ && ground_->canvas.texture.Size() == pixels && ground_->canvas.rowsFromTop == rowsFromTop &&
+           ground_->canvas.texturesLetGo == Texture::TexturesLetGo() && !ground_->vertices.empty() &&
            SameFirstQuads(vertices_, runs_, ground_->vertices, ground_->runs) * kQuadVertices ==
                Count(ground_->vertices);
   };
@@ -592,21 +628,13 @@ int Batch::PrepareGround(Vec2 screen, bool whole) {
   double area = 0;
   for (int first = 0; first < until; first += kQuadVertices) area += BoundsOf(vertices_, first).Area();
   if (area < kLeastGroundShare * screen.x * screen.y) return held;
-  if (!ground_ || ground_->texture.Size() != pixels) ground_ = std::make_unique<Ground>(pixels);
+  if (!ground_ || ground_->canvas.texture.Size() != pixels) ground_ = std::make_unique<Ground>(pixels);
   ground_->vertices.clear();
   ground_->runs.clear();
-  if (!ground_->complete) return 0;
-  // The whole screen, each pixel on its texel.
-  const float top = rowsFromTop ? 0 : 1;
-  const Vertex a{0, 0, 0, top, ~0u};
-  const Vertex b{screen.x, 0, 1, top, ~0u};
-  const Vertex c{screen.x, screen.y, 1, 1 - top, ~0u};
-  const Vertex d{0, screen.y, 0, 1 - top, ~0u};
-  const std::array corners{a, b, c, a, c, d};
-  glBindBuffer(GL_ARRAY_BUFFER, groundBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
-  ground_->rowsFromTop = rowsFromTop;
-  glBindFramebuffer(GL_FRAMEBUFFER, ground_->framebuffer);
+  if (!ground_->canvas.complete) return 0;
+  WriteScreen(groundBuffer_, screen, rowsFromTop);
+  ground_->canvas.rowsFromTop = rowsFromTop;
+  glBindFramebuffer(GL_FRAMEBUFFER, ground_->canvas.framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -618,8 +646,98 @@ int Batch::PrepareGround(Vec2 screen, bool whole) {
     ground_->runs.push_back(run);
     ground_->runs.back().count = std::min(run.count, until - run.first);
   }
-  ground_->texturesLetGo = Texture::TexturesLetGo();
+  ground_->canvas.texturesLetGo = Texture::TexturesLetGo();
   return steady;
+}
+
+void Batch::WriteScreen(unsigned buffer, Vec2 screen, bool rowsFromTop) {
+  // The whole screen, each pixel on its texel.
+  const float top = rowsFromTop ? 0 : 1;
+  const Vertex a{0, 0, 0, top, ~0u};
+  const Vertex b{screen.x, 0, 1, top, ~0u};
+  const Vertex c{screen.x, screen.y, 1, 1 - top, ~0u};
+  const Vertex d{0, screen.y, 0, 1 - top, ~0u};
+  const std::array corners{a, b, c, a, c, d};
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
+}
+
+std::optional<Batch::LidWish> Batch::FindLidWish() const {
+  std::optional<LidWish> wish;
+  for (const Rect& rect : damage_) {
+    int top = 0;
+    for (const Change& change : changes_) {
+      if (change.bounds.Grown(1).Overlaps(rect)) top = std::max(top, change.depth);
+    }
+    if (top == 0 || top > kMostLidQuads) continue;
+    if (!wish || top < wish->top) {
+      wish = LidWish{top, rect};
+    } else if (top == wish->top) {
+      wish->area = wish->area.Union(rect);
+    }
+  }
+  return wish;
+}
+
+uint64_t Batch::Beneath(const Rect& area, int top, int from) const {
+  const int until = Count(vertices_) / kQuadVertices - top;
+  if (until * kQuadVertices < from) return 0;
+  for (const Run& run : runs_) {
+    if (run.raw < 0) continue;
+    for (const RawPart& part : raws_[run.raw].parts) {
+      if (part.rect.Overlaps(area)) return 0;
+    }
+  }
+  uint64_t key = kKeyStart;
+  for (int quad = 0; quad < until; ++quad) {
+    if (BoundsOf(vertices_, quad * kQuadVertices).Grown(1).Overlaps(area)) key = Folded(key, keys_[quad]);
+  }
+  return key == 0 ? 1 : key;
+}
+
+bool Batch::PrepareLid(Vec2 screen, bool fromGround, int from) {
+  const glm::ivec2 pixels(screen);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  // Its rows run as the frame's framebuffer runs them, as the ground's do.
+  const bool rowsFromTop = target == 0;
+  const std::optional<LidWish> last = std::exchange(lastLidWish_, lidWish_);
+  // It holds while it is of this screen and of a framebuffer whose rows run as its own do, its textures hold what they
+  // held, and what lies beneath its last quads within it is what it was drawn of.
+  if (lid_ && lid_->valid) {
+    lid_->valid = lid_->canvas.texture.Size() == pixels && lid_->canvas.rowsFromTop == rowsFromTop &&
+                  lid_->canvas.texturesLetGo == Texture::TexturesLetGo() &&
+                  Beneath(lid_->area, lid_->top, from) == lid_->beneath;
+    if (lid_->valid) return true;
+  }
+  // Drawn anew where two frames in a row wished for a lid beneath as many last quads, in about the same place.
+  if (!lidWish_ || !last || lidWish_->top != last->top || !lidWish_->area.Overlaps(last->area)) return false;
+  const int top = lidWish_->top;
+  const Rect area = lidWish_->area.Union(last->area).Grown(kLidMargin).Intersection({{0, 0}, screen});
+  const uint64_t beneath = Beneath(area, top, from);
+  if (beneath == 0) return false;
+  if (!lid_ || lid_->canvas.texture.Size() != pixels) lid_ = std::make_unique<Lid>(pixels);
+  if (!lid_->canvas.complete) return false;
+  WriteScreen(lidBuffer_, screen, rowsFromTop);
+  glBindFramebuffer(GL_FRAMEBUFFER, lid_->canvas.framebuffer);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(ToInt(area.min.x), ToInt(rowsFromTop ? area.min.y : screen.y - area.max.y), ToInt(area.Size().x),
+            ToInt(area.Size().y));
+  if (fromGround) {
+    ShowGround(screen, rowsFromTop);
+  } else {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  Draw(screen, area, from, (Count(vertices_) / kQuadVertices - top) * kQuadVertices, rowsFromTop);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  lid_->canvas.rowsFromTop = rowsFromTop;
+  lid_->canvas.texturesLetGo = Texture::TexturesLetGo();
+  lid_->area = area;
+  lid_->top = top;
+  lid_->beneath = beneath;
+  lid_->valid = true;
+  return true;
 }
 
 void Batch::UseQuads(Vec2 screen, unsigned vertexArray, bool rowsFromTop) const {
@@ -635,10 +753,18 @@ void Batch::UseQuads(Vec2 screen, unsigned vertexArray, bool rowsFromTop) const 
 
 // Drawn as a quad among the rest, since a copy from one framebuffer to another would have the renderer finish what
 // it was given first.
-void Batch::ShowGround(Vec2 screen) const {
-  UseQuads(screen, groundArray_);
+void Batch::ShowGround(Vec2 screen, bool rowsFromTop) const {
+  UseQuads(screen, groundArray_, rowsFromTop);
   glDisable(GL_BLEND);
-  ground_->texture.Bind();
+  ground_->canvas.texture.Bind();
+  glBindSampler(0, unfiltered_);
+  glDrawArrays(GL_TRIANGLES, 0, kQuadVertices);
+}
+
+void Batch::ShowLid(Vec2 screen) const {
+  UseQuads(screen, lidArray_);
+  glDisable(GL_BLEND);
+  lid_->canvas.texture.Bind();
   glBindSampler(0, unfiltered_);
   glDrawArrays(GL_TRIANGLES, 0, kQuadVertices);
 }
@@ -661,10 +787,17 @@ void Batch::Flush(Vec2 screen, bool whole, bool anew) {
     start();
     Draw(screen, std::nullopt, from);
   } else {
+    const bool lidded = !anew && PrepareLid(screen, fromGround, from);
     for (const Rect& within : damage_) {
       drawn_.damagedPixels += within.Area();
       glEnable(GL_SCISSOR_TEST);
       glScissor(ToInt(within.min.x), ToInt(screen.y - within.max.y), ToInt(within.Size().x), ToInt(within.Size().y));
+      if (lidded && lid_->area.Contains(within)) {
+        ++drawn_.lidded;
+        ShowLid(screen);
+        Draw(screen, within, (Count(vertices_) / kQuadVertices - lid_->top) * kQuadVertices);
+        continue;
+      }
       start();
       Draw(screen, within, from);
     }

@@ -8,6 +8,9 @@
 // The first quads of a frame, while they stay as they are, are drawn once into a framebuffer of their own, the ground,
 // and each part of the screen that is drawn starts from a copy of it: on a software renderer, a large picture beneath
 // everything then costs a texel for each pixel, not its filtering and blending again at every frame.
+//
+// Where a frame changes only in its last quads, as a pointer that moves over a still screen, what lies beneath them
+// there is drawn once into a framebuffer of its own too, the lid, and those quads alone are drawn over a copy of it.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -39,6 +43,7 @@ class Batch {
     int hidden = 0;            // quads and raw draws left out under an opaque quad
     double damagedPixels = 0;  // drawn again, where the frame was not drawn whole
     int grounded = 0;          // quads copied from the ground rather than drawn
+    int lidded = 0;            // parts drawn over the lid, with only the last quads of the frame
   };
 
   // Draws `region` over the image of `area`, cut to `clip`, which lies on whole pixels.
@@ -112,7 +117,14 @@ class Batch {
     std::vector<int> ofQuad;
   };
 
+  struct Canvas;
   struct Ground;
+  struct Lid;
+  // Where a frame changed only in its last `top` quads.
+  struct LidWish {
+    int top = 0;
+    Rect area;
+  };
 
   Rect BoundsOf(const std::vector<Vertex>& vertices, int first) const;
   // How many quads the two frames share from the first on, drawn in the same way, before either draws raw.
@@ -126,8 +138,21 @@ class Batch {
   // Sets the state that quads are drawn in, from `vertexArray`, but for blending and the scissor; with the rows from
   // the top, as a window's framebuffer runs them, or else from the foot, as one of ours does.
   void UseQuads(Vec2 screen, unsigned vertexArray, bool rowsFromTop = false) const;
-  // Draws the ground, within the scissor where that is on.
-  void ShowGround(Vec2 screen) const;
+  // Draws the ground, within the scissor where that is on, into a framebuffer whose rows run so.
+  void ShowGround(Vec2 screen, bool rowsFromTop = false) const;
+  // Where the frame changed only in its last quads, nearest the top: the number of those quads and where.
+  std::optional<LidWish> FindLidWish() const;
+  // Keeps the lid for this frame, drawing it anew where the last two frames wished for the same one. Returns whether
+  // the parts of the screen within it may be drawn over it. The frame's first quads until `from` are on the ground
+  // where `fromGround`.
+  bool PrepareLid(Vec2 screen, bool fromGround, int from);
+  // What lies beneath the last `top` quads within `area`, as one number, or 0 where a raw draw reaches there, which
+  // tells too little of what it draws.
+  uint64_t Beneath(const Rect& area, int top, int from) const;
+  // Writes into `buffer` a quad of the whole screen, each pixel on its texel of a canvas whose rows run so.
+  static void WriteScreen(unsigned buffer, Vec2 screen, bool rowsFromTop);
+  // Draws the lid, within the scissor.
+  void ShowLid(Vec2 screen) const;
   // Every run in order, or those of its vertices from `from` until `until`, cut to `within` where that is given; with
   // the rows as UseQuads runs them.
   void Draw(Vec2 screen, const std::optional<Rect>& within, int from = 0, int until = std::numeric_limits<int>::max(),
@@ -138,6 +163,8 @@ class Batch {
   unsigned buffer_ = 0;
   unsigned groundArray_ = 0;  // and its buffer, that draw the ground
   unsigned groundBuffer_ = 0;
+  unsigned lidArray_ = 0;  // and its buffer, that draw the lid
+  unsigned lidBuffer_ = 0;
   unsigned unfiltered_ = 0;  // a sampler
   std::vector<Vertex> vertices_;
   std::vector<Rect> hiding_;  // for each quad, where it alone sets the pixels, or none
@@ -149,6 +176,16 @@ class Batch {
   Above above_;
   Above lastAbove_;
   std::unique_ptr<Ground> ground_;
+  std::unique_ptr<Lid> lid_;
+  std::vector<uint64_t> keys_;  // of each quad of the frame, as FindDamage tells them apart
+  // What changed, where, and how many quads from the last of its frame, counting itself; a raw draw, the most.
+  struct Change {
+    Rect bounds;
+    int depth = 0;
+  };
+  std::vector<Change> changes_;
+  std::optional<LidWish> lidWish_;
+  std::optional<LidWish> lastLidWish_;
   // Of the last frames drawn, the newest first: how many first quads each shared with the frame before it, and the
   // share of the screen that it drew.
   struct Steady {

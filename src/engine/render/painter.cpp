@@ -174,6 +174,7 @@ bool Painter::Paint(const Stage& stage, bool always) {
     tally_.hidden = counts.hidden;
     tally_.grounded = counts.grounded;
     tally_.damagedPixels += counts.damagedPixels;
+    tally_.lidded += static_cast<uint64_t>(counts.lidded);
   }
   tally_.texelsWritten = Texture::TexelsWritten();
   if (++frames_ % kFramesBetweenLooks == 0) {

@@ -38,6 +38,7 @@ class Painter {
     uint64_t texelsWritten = 0;
     uint64_t drawnWhole = 0;   // of the frames drawn, those drawn whole, where the others drew only what changed
     double damagedPixels = 0;  // summed over the frames drawn in part
+    uint64_t lidded = 0;       // parts of those frames drawn over a copy of what lies beneath their last quads
   };
 
   // Draws one whole frame, of the stage's screen size, into the bound framebuffer. Unless `always`, a frame that would
