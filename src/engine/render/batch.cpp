@@ -701,6 +701,9 @@ bool Batch::PrepareLid(Vec2 screen, bool fromGround, int from) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   // Its rows run as the frame's framebuffer runs them, as the ground's do.
   const bool rowsFromTop = target == 0;
+  // A lid reaches a little beyond where it was wished for.
+  const auto reach = [&](const Rect& area) { return area.Grown(kLidMargin).Intersection({{0, 0}, screen}); };
+  if (lidWish_) lidWish_->beneath = Beneath(reach(lidWish_->area), lidWish_->top, from);
   const std::optional<LidWish> last = std::exchange(lastLidWish_, lidWish_);
   // It holds while it is of this screen and of a framebuffer whose rows run as its own do, its textures hold what they
   // held, and what lies beneath its last quads within it is what it was drawn of.
@@ -710,10 +713,14 @@ bool Batch::PrepareLid(Vec2 screen, bool fromGround, int from) {
                   Beneath(lid_->area, lid_->top, from) == lid_->beneath;
     if (lid_->valid) return true;
   }
-  // Drawn anew where two frames in a row wished for a lid beneath as many last quads, in about the same place.
-  if (!lidWish_ || !last || lidWish_->top != last->top || !lidWish_->area.Overlaps(last->area)) return false;
+  // Drawn anew where two frames in a row wished for a lid beneath as many last quads, in about the same place, over
+  // what stayed as it was from the one to the other.
+  if (!lidWish_ || !last || lidWish_->top != last->top || !lidWish_->area.Overlaps(last->area) || last->beneath == 0 ||
+      Beneath(reach(last->area), last->top, from) != last->beneath) {
+    return false;
+  }
   const int top = lidWish_->top;
-  const Rect area = lidWish_->area.Union(last->area).Grown(kLidMargin).Intersection({{0, 0}, screen});
+  const Rect area = reach(lidWish_->area.Union(last->area));
   const uint64_t beneath = Beneath(area, top, from);
   if (beneath == 0) return false;
   if (!lid_ || lid_->canvas.texture.Size() != pixels) lid_ = std::make_unique<Lid>(pixels);

@@ -120,10 +120,11 @@ class Batch {
   struct Canvas;
   struct Ground;
   struct Lid;
-  // Where a frame changed only in its last `top` quads.
+  // Where a frame changed only in its last `top` quads, and what lay beneath them about there.
   struct LidWish {
     int top = 0;
     Rect area;
+    uint64_t beneath = 0;
   };
 
   Rect BoundsOf(const std::vector<Vertex>& vertices, int first) const;
