@@ -679,9 +679,11 @@ std::optional<Batch::LidWish> Batch::FindLidWish() const {
   return wish;
 }
 
+int Batch::LastQuadsFrom(int top) const { return Count(vertices_) - top * kQuadVertices; }
+
 uint64_t Batch::Beneath(const Rect& area, int top, int from) const {
-  const int until = Count(vertices_) / kQuadVertices - top;
-  if (until * kQuadVertices < from) return 0;
+  const int until = LastQuadsFrom(top);
+  if (until < from) return 0;
   for (const Run& run : runs_) {
     if (run.raw < 0) continue;
     for (const RawPart& part : raws_[run.raw].parts) {
@@ -689,8 +691,8 @@ uint64_t Batch::Beneath(const Rect& area, int top, int from) const {
     }
   }
   uint64_t key = kKeyStart;
-  for (int quad = 0; quad < until; ++quad) {
-    if (BoundsOf(vertices_, quad * kQuadVertices).Grown(1).Overlaps(area)) key = Folded(key, keys_[quad]);
+  for (int first = 0; first < until; first += kQuadVertices) {
+    if (BoundsOf(vertices_, first).Grown(1).Overlaps(area)) key = Folded(key, keys_[first / kQuadVertices]);
   }
   return key == 0 ? 1 : key;
 }
@@ -731,12 +733,12 @@ bool Batch::PrepareLid(Vec2 screen, bool fromGround, int from) {
   glScissor(ToInt(area.min.x), ToInt(rowsFromTop ? area.min.y : screen.y - area.max.y), ToInt(area.Size().x),
             ToInt(area.Size().y));
   if (fromGround) {
-    ShowGround(screen, rowsFromTop);
+    ShowCanvas(screen, groundArray_, ground_->canvas, rowsFromTop);
   } else {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  Draw(screen, area, from, (Count(vertices_) / kQuadVertices - top) * kQuadVertices, rowsFromTop);
+  Draw(screen, area, from, LastQuadsFrom(top), rowsFromTop);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   lid_->canvas.rowsFromTop = rowsFromTop;
   lid_->canvas.texturesLetGo = Texture::TexturesLetGo();
@@ -760,18 +762,10 @@ void Batch::UseQuads(Vec2 screen, unsigned vertexArray, bool rowsFromTop) const 
 
 // Drawn as a quad among the rest, since a copy from one framebuffer to another would have the renderer finish what
 // it was given first.
-void Batch::ShowGround(Vec2 screen, bool rowsFromTop) const {
-  UseQuads(screen, groundArray_, rowsFromTop);
+void Batch::ShowCanvas(Vec2 screen, unsigned vertexArray, const Canvas& canvas, bool rowsFromTop) const {
+  UseQuads(screen, vertexArray, rowsFromTop);
   glDisable(GL_BLEND);
-  ground_->canvas.texture.Bind();
-  glBindSampler(0, unfiltered_);
-  glDrawArrays(GL_TRIANGLES, 0, kQuadVertices);
-}
-
-void Batch::ShowLid(Vec2 screen) const {
-  UseQuads(screen, lidArray_);
-  glDisable(GL_BLEND);
-  lid_->canvas.texture.Bind();
+  canvas.texture.Bind();
   glBindSampler(0, unfiltered_);
   glDrawArrays(GL_TRIANGLES, 0, kQuadVertices);
 }
@@ -784,7 +778,7 @@ void Batch::Flush(Vec2 screen, bool whole, bool anew) {
   // Each part starts from the ground, or from black. A raw draw of one part may have changed the colour that the next
   // is cleared with.
   const auto start = [&] {
-    if (fromGround) return ShowGround(screen);
+    if (fromGround) return ShowCanvas(screen, groundArray_, ground_->canvas);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   };
@@ -801,8 +795,8 @@ void Batch::Flush(Vec2 screen, bool whole, bool anew) {
       glScissor(ToInt(within.min.x), ToInt(screen.y - within.max.y), ToInt(within.Size().x), ToInt(within.Size().y));
       if (lidded && lid_->area.Contains(within)) {
         ++drawn_.lidded;
-        ShowLid(screen);
-        Draw(screen, within, (Count(vertices_) / kQuadVertices - lid_->top) * kQuadVertices);
+        ShowCanvas(screen, lidArray_, lid_->canvas);
+        Draw(screen, within, LastQuadsFrom(lid_->top));
         continue;
       }
       start();

@@ -139,8 +139,9 @@ class Batch {
   // Sets the state that quads are drawn in, from `vertexArray`, but for blending and the scissor; with the rows from
   // the top, as a window's framebuffer runs them, or else from the foot, as one of ours does.
   void UseQuads(Vec2 screen, unsigned vertexArray, bool rowsFromTop = false) const;
-  // Draws the ground, within the scissor where that is on, into a framebuffer whose rows run so.
-  void ShowGround(Vec2 screen, bool rowsFromTop = false) const;
+  // Draws a canvas of the screen's size, the ground or the lid, from `vertexArray`, each pixel from its texel, within
+  // the scissor where that is on, into a framebuffer whose rows run so.
+  void ShowCanvas(Vec2 screen, unsigned vertexArray, const Canvas& canvas, bool rowsFromTop = false) const;
   // Where the frame changed only in its last quads, nearest the top: the number of those quads and where.
   std::optional<LidWish> FindLidWish() const;
   // Keeps the lid for this frame, drawing it anew where the last two frames wished for the same one. Returns whether
@@ -152,8 +153,8 @@ class Batch {
   uint64_t Beneath(const Rect& area, int top, int from) const;
   // Writes into `buffer` a quad of the whole screen, each pixel on its texel of a canvas whose rows run so.
   static void WriteScreen(unsigned buffer, Vec2 screen, bool rowsFromTop);
-  // Draws the lid, within the scissor.
-  void ShowLid(Vec2 screen) const;
+  // The first vertex of the frame's last `top` quads.
+  int LastQuadsFrom(int top) const;
   // Every run in order, or those of its vertices from `from` until `until`, cut to `within` where that is given; with
   // the rows as UseQuads runs them.
   void Draw(Vec2 screen, const std::optional<Rect>& within, int from = 0, int until = std::numeric_limits<int>::max(),
